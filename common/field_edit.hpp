@@ -1,0 +1,35 @@
+// Conversions of one fixed-width field: numbers to columns on output, columns to numbers on
+// input. Exact: output rounds the stored single-precision value, input gives the nearest one.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace io {
+
+enum class Condition : std::uint8_t {
+  none,
+  end_of_file,
+  malformed,     // a numeric field that does not read
+  out_of_range,  // integer beyond 32 bits, real beyond single precision
+  file_missing,  // open with status "OLD" of a missing file
+  name_refused,
+  os_failure,
+  overflow,      // an internal write past the end of its variable
+};
+
+// Each appends exactly `w` characters to `out`.
+void edit_integer(std::string& out, std::int32_t v, int w, int min_digits = -1);
+void edit_fixed(std::string& out, float v, int w, int d, int scale = 0);
+void edit_exponent(std::string& out, float v, int w, int d, int scale = 0);
+void edit_text(std::string& out, std::string_view item, int w);  // w < 0: the item's own length
+
+// `field` is the columns of the field as they stand (fewer than w when the record ends early;
+// the missing columns count as blanks).
+Condition read_integer(std::string_view field, std::int32_t& v);
+Condition read_real(std::string_view field, int d, float& v);
+void read_text(std::string_view field, int w, std::span<char> item);  // w < 0: the item's length
+
+}  // namespace io

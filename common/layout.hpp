@@ -1,0 +1,57 @@
+// Record layouts: a parenthesised list of field descriptors, parsed once into a flat list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace io {
+
+struct Descriptor {
+  enum class Kind : std::uint8_t {
+    integer,   // Iw, Iw.m
+    fixed,     // Fw.d
+    exponent,  // Ew.d
+    text,      // Aw, A
+    skip,      // nX
+    scale,     // kP
+    slash,     // /
+    literal,   // 'text'
+    group,     // n( ... )
+  };
+  Kind kind;
+  int repeat = 1;     // data descriptors and groups
+  int width = -1;     // -1: A without width
+  int digits = 0;     // d of F and E; m of Iw.m (-1 when absent)
+  int count = 0;      // n of nX, k of kP
+  std::size_t end = 0;  // group: index of the first descriptor after the group
+  std::string literal{};
+
+  bool is_data() const { return kind <= Kind::text; }
+};
+
+class Layout {
+ public:
+  // Throws std::invalid_argument when the text is not a layout.
+  explicit Layout(std::string_view text);
+
+  // A layout given as text at run time; parsed once per distinct text and kept.
+  // Returns nullptr when the text is not a layout.
+  static const Layout* from_text(std::string_view text);
+
+  const std::vector<Descriptor>& descriptors() const { return d_; }
+  // Where the walk resumes when the layout ends while items remain: the last group at the
+  // top level, or the start.
+  std::size_t restart() const { return restart_; }
+  bool has_data() const { return has_data_; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::vector<Descriptor> d_;
+  std::size_t restart_ = 0;
+  bool has_data_ = false;
+};
+
+}  // namespace io

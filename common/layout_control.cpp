@@ -1,0 +1,240 @@
+// The walk through a layout for one read or write: data descriptors take items in order, a
+// closing parenthesis with items left ends the record and resumes at the last top-level
+// group, and after the last item the walk goes on to the next data descriptor.
+#include <string>
+
+#include "common/record_walk.hpp"
+
+namespace io::detail {
+namespace {
+
+using Kind = Descriptor::Kind;
+
+// Steps through the elements of the items in order, passing over arrays without elements.
+template <class Item>
+class Cursor {
+ public:
+  explicit Cursor(std::span<const Item> items) : items_(items) { settle(); }
+  bool done() const { return item_ == items_.size(); }
+  const Item& item() const { return items_[item_]; }
+  std::size_t element() const { return element_; }
+  void advance() {
+    ++element_;
+    settle();
+  }
+  std::size_t taken() const { return taken_; }
+
+ private:
+  void settle() {
+    ++taken_;
+    while (item_ < items_.size() && element_ >= items_[item_].count()) {
+      ++item_;
+      element_ = 0;
+    }
+  }
+  std::span<const Item> items_;
+  std::size_t item_ = 0;
+  std::size_t element_ = 0;
+  std::size_t taken_ = 0;
+};
+
+enum class Walk { go_on, items_done, failed };
+
+class Writer {
+ public:
+  Writer(const Layout& layout, std::span<const Out> items, RecordSink& sink)
+      : d_(layout.descriptors()), items_(items), sink_(sink) {
+    record_.clear();
+  }
+
+  Condition run(const Layout& layout) {
+    Walk w = walk(0, d_.size());
+    while (w == Walk::go_on && !items_.done()) {
+      std::size_t before = items_.taken();
+      if (!end_record()) return condition_;
+      w = walk(layout.restart(), d_.size());
+      if (w == Walk::go_on && items_.taken() == before) break;  // a layout that takes no items
+    }
+    if (w == Walk::failed) return condition_;
+    end_record();
+    return condition_;
+  }
+
+ private:
+  Walk walk(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Descriptor& d = d_[i];
+      switch (d.kind) {
+        case Kind::group:
+          for (int r = 0; r < d.repeat; ++r) {
+            Walk w = walk(i + 1, d.end);
+            if (w != Walk::go_on) return w;
+          }
+          i = d.end - 1;
+          break;
+        case Kind::skip:
+          column_ += static_cast<std::size_t>(d.count);
+          break;
+        case Kind::scale:
+          scale_ = d.count;
+          break;
+        case Kind::slash:
+          if (!end_record()) return Walk::failed;
+          break;
+        case Kind::literal:
+          place();
+          record_ += d.literal;
+          column_ = record_.size();
+          break;
+        default:
+          for (int r = 0; r < d.repeat; ++r) {
+            if (items_.done()) return Walk::items_done;
+            field(d);
+            items_.advance();
+          }
+      }
+    }
+    return Walk::go_on;
+  }
+
+  void place() {
+    if (record_.size() < column_) record_.resize(column_, ' ');
+  }
+
+  void field(const Descriptor& d) {
+    place();
+    const Out& item = items_.item();
+    std::size_t k = items_.element();
+    int w = d.width;
+    bool fits = true;
+    switch (d.kind) {
+      case Kind::integer:
+        if ((fits = item.kind() == ItemKind::integer)) edit_integer(record_, item.integer(k), w, d.digits);
+        break;
+      case Kind::fixed:
+        if ((fits = item.kind() == ItemKind::real)) edit_fixed(record_, item.real(k), w, d.digits, scale_);
+        break;
+      case Kind::exponent:
+        if ((fits = item.kind() == ItemKind::real)) edit_exponent(record_, item.real(k), w, d.digits, scale_);
+        break;
+      default:
+        if ((fits = item.kind() == ItemKind::text)) edit_text(record_, item.text(k), w);
+    }
+    if (!fits) record_.append(static_cast<std::size_t>(w < 0 ? 1 : w), '*');
+    column_ = record_.size();
+  }
+
+  bool end_record() {
+    condition_ = sink_.put(record_);
+    record_.clear();
+    column_ = 0;
+    return condition_ == Condition::none;
+  }
+
+  const std::vector<Descriptor>& d_;
+  Cursor<Out> items_;
+  RecordSink& sink_;
+  static inline std::string record_;  // reused from write to write
+  std::size_t column_ = 0;
+  int scale_ = 0;
+  Condition condition_ = Condition::none;
+};
+
+class Reader {
+ public:
+  Reader(const Layout& layout, std::span<const In> items, RecordSource& source)
+      : d_(layout.descriptors()), items_(items), source_(source) {}
+
+  Condition run(const Layout& layout) {
+    if (!next_record()) return condition_;
+    Walk w = walk(0, d_.size());
+    while (w == Walk::go_on && !items_.done()) {
+      std::size_t before = items_.taken();
+      if (!next_record()) return condition_;
+      w = walk(layout.restart(), d_.size());
+      if (w == Walk::go_on && items_.taken() == before) break;
+    }
+    return w == Walk::failed ? condition_ : Condition::none;
+  }
+
+ private:
+  Walk walk(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      const Descriptor& d = d_[i];
+      switch (d.kind) {
+        case Kind::group:
+          for (int r = 0; r < d.repeat; ++r) {
+            Walk w = walk(i + 1, d.end);
+            if (w != Walk::go_on) return w;
+          }
+          i = d.end - 1;
+          break;
+        case Kind::skip:
+          column_ += static_cast<std::size_t>(d.count);
+          break;
+        case Kind::slash:
+          if (!next_record()) return Walk::failed;
+          break;
+        case Kind::scale:
+        case Kind::literal:
+          break;
+        default:
+          for (int r = 0; r < d.repeat; ++r) {
+            if (items_.done()) return Walk::items_done;
+            if (!field(d)) return Walk::failed;
+            items_.advance();
+          }
+      }
+    }
+    return Walk::go_on;
+  }
+
+  bool field(const Descriptor& d) {
+    const In& item = items_.item();
+    std::size_t k = items_.element();
+    std::size_t w = d.width < 0 ? (item.kind() == ItemKind::text ? item.text(k).size() : 0) : static_cast<std::size_t>(d.width);
+    std::string_view columns = column_ < record_.size() ? record_.substr(column_, w) : std::string_view{};
+    column_ += w;
+    switch (item.kind()) {
+      case ItemKind::integer:
+        condition_ = d.kind == Kind::integer ? read_integer(columns, item.integer(k)) : Condition::malformed;
+        break;
+      case ItemKind::real:
+        condition_ = d.kind == Kind::fixed || d.kind == Kind::exponent ? read_real(columns, d.digits, item.real(k)) : Condition::malformed;
+        break;
+      case ItemKind::text:
+        if (d.kind != Kind::text) {
+          condition_ = Condition::malformed;
+          break;
+        }
+        read_text(columns, d.width, item.text(k));
+        condition_ = Condition::none;
+    }
+    return condition_ == Condition::none;
+  }
+
+  bool next_record() {
+    condition_ = source_.next(record_);
+    column_ = 0;
+    return condition_ == Condition::none;
+  }
+
+  const std::vector<Descriptor>& d_;
+  Cursor<In> items_;
+  RecordSource& source_;
+  std::string_view record_;
+  std::size_t column_ = 0;
+  Condition condition_ = Condition::none;
+};
+
+}  // namespace
+
+Condition write_records(const Layout& layout, std::span<const Out> items, RecordSink& sink) {
+  return Writer(layout, items, sink).run(layout);
+}
+
+Condition read_records(const Layout& layout, std::span<const In> items, RecordSource& source) {
+  return Reader(layout, items, source).run(layout);
+}
+
+}  // namespace io::detail

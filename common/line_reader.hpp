@@ -1,0 +1,45 @@
+// Sequential reading of the lines of a file descriptor through one large buffer, with the
+// offsets kept so that a channel can step back and switch to writing in place.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/field_edit.hpp"
+
+namespace io::detail {
+
+class LineReader {
+ public:
+  void attach(int fd, std::int64_t offset);
+
+  // The next line without its line end (and without a carriage return before the line feed);
+  // end_of_file when none is left, os_failure with errno set when the system fails.
+  Condition next(std::string_view& line);
+
+  // File offset of the next line to read.
+  std::int64_t offset() const { return end_offset_ - static_cast<std::int64_t>(end_ - begin_); }
+
+  // Makes the line that ends just before offset() the next one to read. Seekable files only.
+  Condition step_back();
+
+  // Drops what is buffered; the next line is read from `offset`.
+  void seek(std::int64_t offset);
+
+ private:
+  Condition fill();
+  std::int64_t buffer_offset() const { return end_offset_ - static_cast<std::int64_t>(end_); }
+  // Offset of the last line feed before `before`, or -1.
+  Condition last_line_feed_before(std::int64_t before, std::int64_t& found);
+
+  int fd_ = -1;
+  std::vector<char> buf_;
+  std::size_t begin_ = 0;    // next unread byte
+  std::size_t end_ = 0;      // end of the bytes read into buf_
+  std::size_t scanned_ = 0;  // bytes after begin_ known to hold no line feed
+  std::int64_t end_offset_ = 0;  // file offset of buf_[end_]
+  bool at_end_ = false;
+};
+
+}  // namespace io::detail

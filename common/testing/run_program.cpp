@@ -1,0 +1,98 @@
+#include "common/testing/run_program.hpp"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+namespace suite_test {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void write_file(const fs::path& p, std::string_view content) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(content.data(), static_cast<std::streamsize>(content.size()));
+}
+
+ScratchDir::ScratchDir() {
+  std::random_device rd;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path p = fs::temp_directory_path() / ("suite-test-" + std::to_string(rd()));
+    if (fs::create_directory(p)) {
+      path_ = p;
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a scratch folder");
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  fs::remove_all(path_, ec);
+}
+
+void ScratchDir::write(std::string_view name, std::string_view content) const { write_file(path_ / name, content); }
+std::string ScratchDir::read(std::string_view name) const { return read_file(path_ / name); }
+bool ScratchDir::exists(std::string_view name) const { return fs::exists(path_ / name); }
+
+Run run(const fs::path& binary, std::string_view input, const fs::path& dir, int seconds) {
+  fs::path io_dir = fs::temp_directory_path() / ("suite-run-" + std::to_string(::getpid()) + "-" +
+                                                 std::to_string(std::random_device{}()));
+  fs::create_directory(io_dir);
+  write_file(io_dir / "stdin", input);
+  Run r;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open((io_dir / "stdin").c_str(), O_RDONLY);
+    int out = ::open((io_dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int err = ::open((io_dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (in < 0 || out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    ::execl(binary.c_str(), binary.filename().c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      r.timed_out = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  if (!r.timed_out) r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.out = read_file(io_dir / "stdout");
+  r.err = read_file(io_dir / "stderr");
+  std::error_code ec;
+  fs::remove_all(io_dir, ec);
+  return r;
+}
+
+fs::path shared_data() {
+#ifdef SUITE_SHARED_DATA
+  fs::path p = SUITE_SHARED_DATA;
+  std::error_code ec;
+  if (fs::is_directory(p, ec)) return fs::canonical(p, ec);
+#endif
+  return {};
+}
+
+}  // namespace suite_test

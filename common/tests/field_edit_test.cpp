@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "common/field_edit.hpp"
+
+namespace {
+
+struct RealCase {
+  float value;
+  char kind;  // 'F' or 'E' (under 1P)
+  int w, d;
+  const char* expected;
+};
+
+std::string edit(const RealCase& c) {
+  std::string out;
+  if (c.kind == 'F') io::edit_fixed(out, c.value, c.w, c.d);
+  else io::edit_exponent(out, c.value, c.w, c.d, 1);
+  return out;
+}
+
+TEST(RealOutput, TableOfHardValues) {
+  const RealCase cases[] = {
+      {0.125f, 'F', 7, 2, "   0.13"},
+      {-0.004f, 'F', 7, 2, "   0.00"},
+      {-0.006f, 'F', 7, 2, "  -0.01"},
+      {-0.5f, 'F', 7, 2, "  -0.50"},
+      {0.0f, 'F', 7, 2, "   0.00"},
+      {-0.0f, 'F', 7, 2, "   0.00"},
+      {0.5f, 'F', 8, 6, "0.500000"},
+      {26056.0f, 'F', 9, 1, "  26056.0"},
+      {293.25f, 'F', 11, 1, "      293.3"},
+      {1.0078125f, 'F', 10, 6, "  1.007813"},
+      {1234567.875f, 'F', 12, 4, "1234567.8800"},
+      {12345.678f, 'F', 7, 2, "*******"},
+      {1.0f, 'E', 13, 6, " 1.000000E+00"},
+      {-2.5E-5f, 'E', 13, 6, "-2.500000E-05"},
+      {0.0f, 'E', 13, 6, " 0.000000E+00"},
+      {0.0f, 'E', 8, 2, "0.00E+00"},
+      {20.0f, 'E', 8, 2, "2.00E+01"},
+      {-20.0f, 'E', 8, 2, "********"},
+      {9999999.5f, 'E', 13, 6, " 1.000000E+07"},
+      {1.05f, 'E', 11, 4, " 1.0500E+00"},
+      {235.0118f, 'F', 11, 6, " 235.011795"},
+      {2.5301E-08f, 'E', 10, 3, " 2.530E-08"},
+      {9.96f, 'F', 4, 1, "10.0"},
+      {0.96f, 'F', 3, 1, "1.0"},
+      {0.5f, 'F', 3, 2, ".50"},
+      {-0.5f, 'F', 4, 2, "-.50"},
+      {0.015625f, 'F', 7, 4, " 0.0156"},   // exact 0.015625: tie on the stored value
+      {0.0078125f, 'F', 8, 6, "0.007813"},
+      {2.5f, 'F', 3, 0, " 3."},
+      {0.94f, 'E', 12, 6, "9.400000E-01"},
+      {9.9999995f, 'E', 8, 2, "1.00E+01"},
+      {1.0e-40f, 'E', 12, 5, " 9.99995E-41"},
+      {3.4028235e38f, 'E', 13, 6, " 3.402823E+38"},
+      {std::numeric_limits<float>::infinity(), 'F', 7, 2, "Inf    "},
+      {-std::numeric_limits<float>::infinity(), 'E', 13, 6, "-Inf         "},
+      {std::numeric_limits<float>::quiet_NaN(), 'F', 4, 1, "NaN "},
+      {-std::numeric_limits<float>::quiet_NaN(), 'F', 4, 1, "-NaN"},
+      {-std::numeric_limits<float>::quiet_NaN(), 'F', 3, 1, "***"},
+      {123456789.0f, 'F', 12, 1, " 123456792.0"},
+      {1.0e10f, 'F', 14, 1, " 10000000000.0"},
+  };
+  for (const RealCase& c : cases) EXPECT_EQ(edit(c), c.expected) << c.value << " " << c.kind << c.w << "." << c.d;
+}
+
+TEST(IntegerOutput, WidthsSignsAndLeadingZeros) {
+  struct Case {
+    std::int32_t v;
+    int w, m;
+    const char* expected;
+  } cases[] = {
+      {80, 3, 3, "080"}, {5, 3, 3, "005"}, {123456, 4, -1, "****"}, {-12, 3, -1, "-12"},
+      {-123, 3, -1, "***"}, {0, 2, -1, " 0"}, {INT32_MIN, 11, -1, "-2147483648"},
+  };
+  for (const Case& c : cases) {
+    std::string out;
+    io::edit_integer(out, c.v, c.w, c.m);
+    EXPECT_EQ(out, c.expected) << c.v;
+  }
+}
+
+TEST(RealInput, FormsOfTheENDFAndFreeFields) {
+  struct Case {
+    const char* field;
+    float expected;
+  } cases[] = {
+      {" 1.000000+0", 1.0f}, {"-2.53000-2", -0.0253f}, {"6.0E+3", 6000.0f}, {"6.0d3", 6000.0f},
+      {"6.0 +3", 6000.0f}, {"60", 60.0f}, {"", 0.0f}, {"   ", 0.0f}, {"2.5+3", 2500.0f},
+      {"1.234567-5", 1.234567e-5f}, {"1.5E", 1.5f}, {"1.5q2", 150.0f}, {"300         ", 300.0f},
+      {"1e-50", 0.0f}, {"9.400001-1", 9.400001e-1f}, {" 2 9 3 . 6 ", 293.6f},
+  };
+  for (const Case& c : cases) {
+    float v = -99;
+    EXPECT_EQ(io::read_real(c.field, 0, v), io::Condition::none) << c.field;
+    EXPECT_EQ(v, c.expected) << c.field;
+  }
+  float v = 0;
+  EXPECT_EQ(io::read_real("inf", 0, v), io::Condition::none);
+  EXPECT_TRUE(std::isinf(v));
+  EXPECT_EQ(io::read_real("-NaN", 0, v), io::Condition::none);
+  EXPECT_TRUE(std::isnan(v));
+  EXPECT_EQ(io::read_real("1.0x", 0, v), io::Condition::malformed);
+  EXPECT_EQ(io::read_real("1.2.3", 0, v), io::Condition::malformed);
+  EXPECT_EQ(io::read_real("1e39", 0, v), io::Condition::out_of_range);
+  EXPECT_EQ(io::read_real("1e999999999999", 0, v), io::Condition::out_of_range);
+  EXPECT_EQ(io::read_real("12345", 2, v), io::Condition::none);
+  EXPECT_EQ(v, 123.45f);
+}
+
+TEST(IntegerInput, BlanksSignsAndConditions) {
+  std::int32_t v = 0;
+  for (const char* f : {"   12", "12   ", "1 2  ", "+12"}) {
+    EXPECT_EQ(io::read_integer(f, v), io::Condition::none) << f;
+    EXPECT_EQ(v, 12) << f;
+  }
+  EXPECT_EQ(io::read_integer("-2147483648", v), io::Condition::none);
+  EXPECT_EQ(v, INT32_MIN);
+  EXPECT_EQ(io::read_integer("1.5", v), io::Condition::malformed);
+  EXPECT_EQ(io::read_integer("12a", v), io::Condition::malformed);
+  EXPECT_EQ(io::read_integer("2147483648", v), io::Condition::out_of_range);
+  EXPECT_EQ(io::read_integer("99999999999999999999999", v), io::Condition::out_of_range);
+}
+
+TEST(TextInput, RightmostColumnsOrPadded) {
+  char item[8];
+  io::read_text("abc", 8, item);
+  EXPECT_EQ(std::string(item, 8), "abc     ");
+  char twelve[12];
+  io::read_text("ABCDEFGHIJKL", 11, twelve);
+  EXPECT_EQ(std::string(twelve, 12), "ABCDEFGHIJK ");
+  char four[4];
+  io::read_text("123456", 6, four);
+  EXPECT_EQ(std::string(four, 4), "3456");
+}
+
+}  // namespace
