@@ -25,16 +25,17 @@ ConsoleOut console_out;
 ErrorOut error_out;
 ConsoleIn console_in;
 
-std::array<Channel, 100>& table() {
-  static std::array<Channel, 100> t = [] {
-    std::array<Channel, 100> a;
-    a[0].kind = Channel::Kind::error_out;
-    a[5].kind = Channel::Kind::console_in;
-    a[6].kind = Channel::Kind::console_out;
-    return a;
-  }();
-  return t;
-}
+// A namespace-scope table: built before main and destroyed only after the end-of-run handler
+// has closed its channels.
+std::array<Channel, 100> channels = [] {
+  std::array<Channel, 100> a;
+  a[0].kind = Channel::Kind::error_out;
+  a[5].kind = Channel::Kind::console_in;
+  a[6].kind = Channel::Kind::console_out;
+  return a;
+}();
+
+std::array<Channel, 100>& table() { return channels; }
 
 Channel& channel(Unit unit) {
   if (unit < 0 || static_cast<std::size_t>(unit) >= table().size()) throw std::out_of_range("channel number " + std::to_string(unit));

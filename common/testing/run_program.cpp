@@ -50,6 +50,12 @@ std::string ScratchDir::read(std::string_view name) const { return read_file(pat
 bool ScratchDir::exists(std::string_view name) const { return fs::exists(path_ / name); }
 
 Run run(const fs::path& binary, std::string_view input, const fs::path& dir, int seconds) {
+  return run_with_argument(binary, {}, input, dir, seconds);
+}
+
+Run run_with_argument(const fs::path& binary, std::string_view argument, std::string_view input, const fs::path& dir,
+                      int seconds) {
+  std::string arg(argument);
   fs::path io_dir = fs::temp_directory_path() / ("suite-run-" + std::to_string(::getpid()) + "-" +
                                                  std::to_string(std::random_device{}()));
   fs::create_directory(io_dir);
@@ -64,7 +70,8 @@ Run run(const fs::path& binary, std::string_view input, const fs::path& dir, int
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
-    ::execl(binary.c_str(), binary.filename().c_str(), static_cast<char*>(nullptr));
+    if (arg.empty()) ::execl(binary.c_str(), binary.filename().c_str(), static_cast<char*>(nullptr));
+    else ::execl(binary.c_str(), binary.filename().c_str(), arg.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   int status = 0;

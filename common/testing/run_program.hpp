@@ -20,6 +20,10 @@ struct Run {
 Run run(const std::filesystem::path& binary, std::string_view input, const std::filesystem::path& dir,
         int seconds = 30);
 
+// The same with one command-line argument (for test drivers that hold several scenarios).
+Run run_with_argument(const std::filesystem::path& binary, std::string_view argument, std::string_view input,
+                      const std::filesystem::path& dir, int seconds = 30);
+
 // A fresh empty folder, removed with everything in it when the object goes.
 class ScratchDir {
  public:

@@ -1,0 +1,113 @@
+// Scenarios of channel and console behaviour, one per argument, for the end-to-end tests of
+// the I/O layer: each runs as a program of the suite would.
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "common/io.hpp"
+
+namespace {
+
+const io::Layout a40("(A40)");
+const io::Layout line("(A)");
+const io::Layout a3("(A3)");
+const io::Layout i12("(I12)");
+
+void prompts() {
+  io::write(io::console, a40, {" Title line of the program, forty colum."});
+  io::write(io::console, a40, {});
+  io::write(io::console, a40, {"$       Enter new name (enter=default): "});
+}
+
+void controls() {
+  io::write(io::console, line, {"0first"});
+  io::write(io::console, line, {"1page"});
+  io::write(io::console, line, {"+over"});
+  io::write(io::console, line, {"0gap"});
+  io::write(io::console, line, {"$x"});
+}
+
+void free_forms() {
+  io::write_free(io::console, {});
+  io::write_free(io::console, {"  Fatal error accesing ENDF file ", std::string(60, 'n')});
+  io::Text<9> t("unchanged");
+  for (int i = 0; i < 4; ++i) {
+    io::read_free(io::console, {t});
+    io::write(io::console, line, {std::string(" [") + std::string(t.view()) + "]"});
+  }
+}
+
+void files() {
+  // Three lines, read once, rewound, written once: one line stays.
+  io::open(3, "three");
+  io::Text<3> t;
+  io::read(3, a3, {t});
+  io::rewind(3);
+  io::write(3, line, {"new"});
+  io::close(3);
+  // Ten lines written over with four.
+  io::open(4, "ten");
+  for (const char* r : {"1", "2", "3", "4"}) io::write(4, line, {r});
+  io::close(4);
+  // The default connection, cut after its lines.
+  io::write(2, line, {"default"});
+  io::close(2);
+  // Step back twice over a long line, then read again.
+  io::open(7, "long");
+  io::Text<3> first, again;
+  io::read(7, a3, {first});
+  io::read(7, a3, {first});
+  io::read(7, a3, {first});
+  io::step_back(7);
+  io::step_back(7);
+  io::read(7, a3, {again});
+  io::write(io::console, line, {std::string(" ") + std::string(first.view()) + std::string(again.view())});
+  // A missing file opened without status is created and reads as ended.
+  io::open(8, "created");
+  if (io::read(8, a3, {t}, io::end_branch) == io::Outcome::end) io::write(io::console, line, {" end"});
+  // Leading blank kept, refused names take the error branch.
+  io::open(9, " abc  ");
+  io::close(9);
+  for (const char* name : {"dir/ x", "abc/", "a//b"})
+    if (io::open(9, name, io::Status::old, io::error_branch) == io::Outcome::error) io::write(io::console, line, {std::string(" refused ") + name});
+  if (io::open(9, "nothere", io::Status::old, io::error_branch) == io::Outcome::error) io::write(io::console, line, {" missing"});
+}
+
+void open_old_missing() { io::open(3, "nothere", io::Status::old); }
+void malformed() {
+  std::int32_t v = 0;
+  io::read(io::console, i12, {v});
+}
+void ask_name() {
+  io::write(io::console, line, {" before"});
+  io::open(3, "   ");
+  io::write(3, line, {"written"});
+  io::write(io::console, line, {std::string(" ") + std::string(io::connected_name(3))});
+}
+void stop_text() {
+  io::write(io::console, a40, {"$Name of the master file:               "});
+  io::stop("DONE Completed");
+}
+void keep_before_failure() {
+  io::open(3, "kept");
+  io::write(3, line, {"line one"});
+  std::int32_t v = 0;
+  io::read(io::console, i12, {v});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  io::start("io_driver");
+  std::string_view s = argc > 1 ? argv[1] : "";
+  if (s == "prompts") prompts();
+  else if (s == "controls") controls();
+  else if (s == "free_forms") free_forms();
+  else if (s == "files") files();
+  else if (s == "open_old_missing") open_old_missing();
+  else if (s == "malformed") malformed();
+  else if (s == "ask_name") ask_name();
+  else if (s == "stop_text") stop_text();
+  else if (s == "keep_before_failure") keep_before_failure();
+  else io::fail("unknown scenario", 2);
+}
