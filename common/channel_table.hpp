@@ -89,4 +89,12 @@ inline constexpr Unit internal_record = -2;
 // Ends the run with `code` after closing every channel.
 [[noreturn]] void end_run(int code);
 
+// In-process runs (io::harness): end_run throws RunEnded in place of ending the process.
+struct RunEnded {
+  int code;
+};
+void begin_in_process_run();
+// Console state back to that of a new run.
+void reset_console();
+
 }  // namespace io::detail

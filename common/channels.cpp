@@ -37,6 +37,15 @@ std::array<Channel, 100> channels = [] {
 
 std::array<Channel, 100>& table() { return channels; }
 
+// After a close, channels 0, 5 and 6 are the console streams again.
+void disconnect(Channel& ch, std::size_t unit) {
+  ch.file.reset();
+  ch.kind = unit == 0 ? Channel::Kind::error_out
+            : unit == 5 ? Channel::Kind::console_in
+            : unit == 6 ? Channel::Kind::console_out
+                        : Channel::Kind::unconnected;
+}
+
 Channel& channel(Unit unit) {
   if (unit < 0 || static_cast<std::size_t>(unit) >= table().size()) throw std::out_of_range("channel number " + std::to_string(unit));
   return table()[static_cast<std::size_t>(unit)];
@@ -196,8 +205,7 @@ void close_all() {
     if (ch.kind != Channel::Kind::file) continue;
     std::string name = ch.file->name();
     Condition c = ch.file->close();
-    ch.file.reset();
-    ch.kind = Channel::Kind::unconnected;
+    disconnect(ch, unit);
     if (c != Condition::none) report(c, static_cast<Unit>(unit), name);
   }
 }
@@ -234,8 +242,7 @@ void close(Unit unit) {
   if (ch.kind != Channel::Kind::file) return;
   std::string name = ch.file->name();
   Condition c = ch.file->close();
-  ch.file.reset();
-  ch.kind = Channel::Kind::unconnected;
+  disconnect(ch, static_cast<std::size_t>(unit));
   if (c != Condition::none) report(c, unit, name);
 }
 

@@ -102,6 +102,13 @@ bool ask_file_name(Unit unit, std::string& answer) {
   return true;
 }
 
+void reset_console() {
+  out.clear();
+  any_record = false;
+  line_open = false;
+  in_attached = false;
+}
+
 void end_console() {
   if (line_open) out += '\n';
   line_open = false;

@@ -38,6 +38,7 @@ void finish() {
 }
 
 bool exiting = false;
+bool in_process = false;
 
 void at_exit() {
   exiting = true;
@@ -78,8 +79,19 @@ void report(Condition c, Unit unit, std::string_view name) {
 void end_run(int code) {
   finish();
   end_console();
+  if (in_process) {
+    in_process = false;
+    throw RunEnded{code};
+  }
   if (exiting) std::_Exit(code);  // already inside the exit of the run
   std::exit(code);
+}
+
+void begin_in_process_run() {
+  close_all();
+  reset_console();
+  ended = false;
+  in_process = true;
 }
 
 }  // namespace detail
@@ -89,7 +101,9 @@ void start(std::string_view program) {
   std::fesetround(FE_TONEAREST);
   std::fenv_t env;
   std::feholdexcept(&env);  // clears the flags and masks every exception
-  std::atexit(detail::at_exit);
+  static bool registered = false;
+  if (!registered) std::atexit(detail::at_exit);
+  registered = true;
 }
 
 int exit_code(Condition c) {
