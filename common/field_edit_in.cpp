@@ -1,9 +1,11 @@
 // Input conversion of I, F, E and A fields. Blanks inside a numeric field are ignored wherever
-// they stand and an all-blank field reads as zero.
+// they stand and an all-blank field reads as zero. Each field is read in one pass, without
+// copying it: tape scans convert several fields on every card.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -15,55 +17,84 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The field without its blanks, in a buffer that holds short fields without allocating.
-class Squeezed {
+// The characters of a field other than blanks, one at a time.
+class NonBlank {
  public:
-  explicit Squeezed(std::string_view field) {
-    if (field.size() > sizeof small_) {
-      large_.reserve(field.size());
-      for (char c : field)
-        if (c != ' ') large_ += c;
-      view_ = large_;
-    } else {
-      std::size_t n = 0;
-      for (char c : field)
-        if (c != ' ') small_[n++] = c;
-      view_ = {small_, n};
-    }
+  explicit NonBlank(std::string_view field) : p_(field.data()), end_(field.data() + field.size()) { skip(); }
+  bool done() const { return p_ == end_; }
+  char peek() const { return *p_; }
+  void advance() {
+    ++p_;
+    skip();
   }
-  std::string_view view() const { return view_; }
 
  private:
-  char small_[64];
-  std::string large_;
-  std::string_view view_;
+  void skip() {
+    while (p_ != end_ && *p_ == ' ') ++p_;
+  }
+  const char* p_;
+  const char* end_;
 };
 
-bool equals_ignoring_case(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return upper(x) == upper(y); });
+bool special_value(std::string_view field, bool& negative, float& v) {
+  char word[9];
+  std::size_t n = 0;
+  for (NonBlank c(field); !c.done(); c.advance()) {
+    if (n == sizeof word) return false;
+    word[n++] = upper(c.peek());
+  }
+  std::string_view w(word, n);
+  negative = !w.empty() && w[0] == '-';
+  if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.remove_prefix(1);
+  if (w == "INF" || w == "INFINITY") v = std::numeric_limits<float>::infinity();
+  else if (w == "NAN") v = std::numeric_limits<float>::quiet_NaN();
+  else return false;
+  if (negative) v = -v;
+  return true;
+}
+
+constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// The common form: blanks, an optional sign, at most nine digits, blanks.
+bool read_plain_integer(std::string_view field, std::int32_t& v) {
+  const char* p = field.data();
+  const char* end = p + field.size();
+  while (p != end && *p == ' ') ++p;
+  bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  const char* first = p;
+  std::int32_t magnitude = 0;
+  while (p != end && is_digit(*p) && p - first < 9) magnitude = magnitude * 10 + (*p++ - '0');
+  while (p != end && *p == ' ') ++p;
+  if (p != end) return false;
+  v = negative ? -magnitude : magnitude;
+  return true;
 }
 
 }  // namespace
 
 Condition read_integer(std::string_view field, std::int32_t& v) {
-  Squeezed sq(field);
-  std::string_view s = sq.view();
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  if (read_plain_integer(field, v)) return Condition::none;
+  bool negative = false, signed_ = false, digits = false, too_large = false;
   std::int64_t magnitude = 0;
-  for (; i < s.size(); ++i) {
-    if (!is_digit(s[i])) return Condition::malformed;
-    magnitude = magnitude * 10 + (s[i] - '0');
-    if (magnitude > std::int64_t{1} << 31) {
-      // Keep reading for a malformed character, which is the condition that field reports.
-      for (++i; i < s.size(); ++i)
-        if (!is_digit(s[i])) return Condition::malformed;
-      return Condition::out_of_range;
+  for (NonBlank c(field); !c.done(); c.advance()) {
+    char ch = c.peek();
+    if (is_digit(ch)) {
+      digits = true;
+      magnitude = magnitude * 10 + (ch - '0');
+      if (magnitude > std::int64_t{1} << 31) {
+        too_large = true;
+        magnitude = std::int64_t{1} << 31;
+      }
+    } else if ((ch == '+' || ch == '-') && !signed_ && !digits) {
+      signed_ = true;
+      negative = ch == '-';
+    } else {
+      return Condition::malformed;
     }
   }
   std::int64_t value = negative ? -magnitude : magnitude;
-  if (value > std::numeric_limits<std::int32_t>::max()) return Condition::out_of_range;
+  if (too_large || value > std::numeric_limits<std::int32_t>::max()) return Condition::out_of_range;
   v = static_cast<std::int32_t>(value);
   return Condition::none;
 }
@@ -71,68 +102,86 @@ Condition read_integer(std::string_view field, std::int32_t& v) {
 // Mantissa with an optional point, then an exponent given by E, D or Q (either case) with an
 // optional sign, or by a bare sign; with no point the last d digits are decimals.
 Condition read_real(std::string_view field, int d, float& v) {
-  Squeezed sq(field);
-  std::string_view s = sq.view();
-  std::size_t i = 0;
+  NonBlank c(field);
   bool negative = false;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-  std::string_view rest = s.substr(i);
-  if (equals_ignoring_case(rest, "INF") || equals_ignoring_case(rest, "INFINITY")) {
-    v = negative ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    return Condition::none;
+  if (!c.done() && (c.peek() == '+' || c.peek() == '-')) {
+    negative = c.peek() == '-';
+    c.advance();
   }
-  if (equals_ignoring_case(rest, "NAN")) {
-    v = negative ? -std::numeric_limits<float>::quiet_NaN() : std::numeric_limits<float>::quiet_NaN();
-    return Condition::none;
+  if (!c.done() && !is_digit(c.peek()) && c.peek() != '.') {
+    char u = upper(c.peek());
+    if ((u == 'I' || u == 'N') && special_value(field, negative, v)) return Condition::none;
   }
 
   // Significant digits without leading zeros, and the power of ten of the last one.
-  std::string digits;
+  // More digits than any two neighbouring single values need to be told apart are kept; of the
+  // rest only whether one is nonzero counts, as a final digit 1.
+  constexpr std::size_t kept = 125;
+  char digits[kept + 24];
+  std::size_t count = 0;
   std::int64_t scale = 0;
-  bool point = false;
-  for (; i < s.size(); ++i) {
-    char c = s[i];
-    if (is_digit(c)) {
-      if (!digits.empty() || c != '0') digits += c;
-      if (point) --scale;
-    } else if (c == '.' && !point) {
+  bool point = false, dropped_nonzero = false;
+  for (; !c.done(); c.advance()) {
+    char ch = c.peek();
+    if (is_digit(ch)) {
+      if (count == 0 && ch == '0') {
+        if (point) --scale;
+      } else if (count < kept) {
+        digits[count++] = ch;
+        if (point) --scale;
+      } else {
+        dropped_nonzero = dropped_nonzero || ch != '0';
+        if (!point) ++scale;
+      }
+    } else if (ch == '.' && !point) {
       point = true;
     } else {
       break;
     }
   }
+  if (dropped_nonzero) {
+    digits[count++] = '1';
+    --scale;
+  }
   if (!point) scale -= d;
-  if (i < s.size()) {
-    char c = upper(s[i]);
-    if (c == 'E' || c == 'D' || c == 'Q') ++i;
-    else if (c != '+' && c != '-') return Condition::malformed;
+  if (!c.done()) {
+    char u = upper(c.peek());
+    if (u == 'E' || u == 'D' || u == 'Q') c.advance();
+    else if (u != '+' && u != '-') return Condition::malformed;
     bool exponent_negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exponent_negative = s[i++] == '-';
+    if (!c.done() && (c.peek() == '+' || c.peek() == '-')) {
+      exponent_negative = c.peek() == '-';
+      c.advance();
+    }
     std::int64_t exponent = 0;
-    for (; i < s.size(); ++i) {
-      if (!is_digit(s[i])) return Condition::malformed;
-      exponent = std::min<std::int64_t>(exponent * 10 + (s[i] - '0'), 1'000'000);
+    for (; !c.done(); c.advance()) {
+      if (!is_digit(c.peek())) return Condition::malformed;
+      exponent = std::min<std::int64_t>(exponent * 10 + (c.peek() - '0'), 1'000'000);
     }
     scale += exponent_negative ? -exponent : exponent;
   }
-  if (digits.empty()) {
-    v = negative ? -0.0f : 0.0f;
-    return Condition::none;
-  }
-  // Values far outside single range are decided without a conversion.
-  std::int64_t magnitude = static_cast<std::int64_t>(digits.size()) + scale;  // 10^(magnitude-1) <= value
-  if (magnitude > 40) return Condition::out_of_range;
-  if (magnitude < -50) {
-    v = negative ? -0.0f : 0.0f;
-    return Condition::none;
-  }
-  digits += 'e';
-  digits += std::to_string(scale);
   float value = 0;
-  auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (r.ec == std::errc::result_out_of_range) {
-    if (magnitude > 0) return Condition::out_of_range;
-    value = 0;  // below the smallest subnormal
+  if (count > 0) {
+    std::int64_t magnitude = static_cast<std::int64_t>(count) + scale;  // value >= 10^(magnitude-1)
+    if (magnitude > 40) return Condition::out_of_range;
+    if (magnitude >= -50) {
+      std::int32_t m = 0;
+      if (count <= 7 && scale >= -10 && scale <= 10) {
+        // Both the digits and the power of ten are exact in single precision, so one
+        // correctly rounded multiplication or division gives the nearest value.
+        for (std::size_t i = 0; i < count; ++i) m = m * 10 + (digits[i] - '0');
+        value = scale >= 0 ? static_cast<float>(m) * powers_of_ten[scale] : static_cast<float>(m) / powers_of_ten[-scale];
+      } else {
+        char* end = digits + count;
+        *end++ = 'e';
+        end = std::to_chars(end, digits + sizeof digits, scale).ptr;
+        auto r = std::from_chars(digits, end, value);
+        if (r.ec == std::errc::result_out_of_range) {
+          if (magnitude > 0) return Condition::out_of_range;
+          value = 0;  // below the smallest subnormal
+        }
+      }
+    }
   }
   v = negative ? -value : value;
   return Condition::none;
@@ -141,15 +190,14 @@ Condition read_real(std::string_view field, int d, float& v) {
 void read_text(std::string_view field, int w, std::span<char> item) {
   std::size_t len = item.size();
   std::size_t width = w < 0 ? len : static_cast<std::size_t>(w);
-  field = field.substr(0, std::min(field.size(), width));
-  // Column c of the field (from 0) is field[c], or a blank past the record's end.
+  // The item takes the rightmost columns of a wide field, all columns of a narrow one; columns
+  // past the record's end are blanks.
   std::size_t first = width >= len ? width - len : 0;
   std::size_t take = std::min(len, width);
-  for (std::size_t k = 0; k < take; ++k) {
-    std::size_t c = first + k;
-    item[k] = c < field.size() ? field[c] : ' ';
-  }
-  std::fill(item.begin() + static_cast<std::ptrdiff_t>(take), item.end(), ' ');
+  std::size_t present = std::min(field.size(), width);
+  std::size_t copied = present > first ? std::min(take, present - first) : 0;
+  if (copied > 0) std::memcpy(item.data(), field.data() + first, copied);
+  std::fill(item.begin() + static_cast<std::ptrdiff_t>(copied), item.end(), ' ');
 }
 
 }  // namespace io

@@ -14,23 +14,23 @@ using Kind = Descriptor::Kind;
 template <class Item>
 class Cursor {
  public:
-  explicit Cursor(std::span<const Item> items) : items_(items) { settle(); }
+  explicit Cursor(std::span<const Item> items) : items_(items) { pass_empty(); }
   bool done() const { return item_ == items_.size(); }
   const Item& item() const { return items_[item_]; }
   std::size_t element() const { return element_; }
   void advance() {
-    ++element_;
-    settle();
+    ++taken_;
+    if (++element_ == items_[item_].count()) {
+      ++item_;
+      element_ = 0;
+      pass_empty();
+    }
   }
   std::size_t taken() const { return taken_; }
 
  private:
-  void settle() {
-    ++taken_;
-    while (item_ < items_.size() && element_ >= items_[item_].count()) {
-      ++item_;
-      element_ = 0;
-    }
+  void pass_empty() {
+    while (item_ < items_.size() && items_[item_].count() == 0) ++item_;
   }
   std::span<const Item> items_;
   std::size_t item_ = 0;

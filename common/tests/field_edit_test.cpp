@@ -139,3 +139,23 @@ TEST(TextInput, RightmostColumnsOrPadded) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RealInput, NearestSingleValueForLongAndTieDigitStrings) {
+  // 1 + 2^-24 is halfway between 1 and the next single value: ties go to even (1.0); any
+  // nonzero digit after it, however far, goes up.
+  std::string half = "1.000000059604644775390625";
+  float v = 0;
+  ASSERT_EQ(io::read_real(half, 0, v), io::Condition::none);
+  EXPECT_EQ(v, 1.0f);
+  ASSERT_EQ(io::read_real(half + std::string(150, '0') + "1", 0, v), io::Condition::none);
+  EXPECT_EQ(v, std::nextafter(1.0f, 2.0f));
+  ASSERT_EQ(io::read_real(std::string(200, '1'), 0, v), io::Condition::out_of_range);
+  ASSERT_EQ(io::read_real("0." + std::string(30, '0') + "1234567", 0, v), io::Condition::none);
+  EXPECT_EQ(v, 1.234567e-31f);
+  ASSERT_EQ(io::read_real(" 1.234567+4", 0, v), io::Condition::none);
+  EXPECT_EQ(v, 12345.67f);
+}
+
+}  // namespace
