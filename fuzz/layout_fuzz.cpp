@@ -1,0 +1,85 @@
+// Layout texts and records on arbitrary input: the first line is a layout, the lines after it
+// are records read into integers, reals and texts, which are then written back by the layout.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/layout.hpp"
+#include "common/record_walk.hpp"
+#include "common/text.hpp"
+
+namespace {
+
+class Lines final : public io::detail::RecordSource, public io::detail::RecordSink {
+ public:
+  explicit Lines(std::string_view text) {
+    while (!text.empty() && lines_.size() < 64) {
+      std::size_t lf = text.find('\n');
+      lines_.emplace_back(text.substr(0, lf));
+      text = lf == std::string_view::npos ? std::string_view{} : text.substr(lf + 1);
+    }
+  }
+  io::Condition next(std::string_view& r) override {
+    if (at_ == lines_.size()) return io::Condition::end_of_file;
+    r = lines_[at_++];
+    return io::Condition::none;
+  }
+  io::Condition put(std::string_view) override {
+    return ++written_ > 100000 ? io::Condition::overflow : io::Condition::none;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t at_ = 0;
+  std::size_t written_ = 0;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::size_t lf = input.find('\n');
+  std::string_view text = input.substr(0, lf);
+  std::optional<io::Layout> parsed;
+  try {
+    parsed.emplace(text);
+  } catch (const std::invalid_argument&) {
+    return 0;
+  }
+  const io::Layout* layout = &*parsed;
+  Lines lines(lf == std::string_view::npos ? std::string_view{} : input.substr(lf + 1));
+
+  std::int32_t ints[12] = {};
+  float reals[12] = {};
+  io::Text<8> texts[12];
+  int n = static_cast<int>(size % 13);
+  std::vector<io::In> in = {io::In::integers(std::span(ints, n)), io::In::reals(std::span(reals, n)),
+                            io::In::texts(std::span(texts, n))};
+  // Items in the order the layout's data descriptors ask for them, where it can be told.
+  std::vector<io::In> ordered;
+  for (const io::Descriptor& d : layout->descriptors()) {
+    if (!d.is_data() || ordered.size() >= 12) continue;
+    std::size_t k = ordered.size();
+    if (d.kind == io::Descriptor::Kind::integer) ordered.push_back(ints[k]);
+    else if (d.kind == io::Descriptor::Kind::text) ordered.push_back(texts[k]);
+    else ordered.push_back(reals[k]);
+  }
+  io::detail::read_records(*layout, ordered, lines);
+  io::detail::read_records(*layout, in, lines);
+
+  std::vector<io::Out> out;
+  for (std::size_t k = 0; k < ordered.size(); ++k) {
+    const io::Descriptor* d = nullptr;
+    std::size_t seen = 0;
+    for (const io::Descriptor& x : layout->descriptors())
+      if (x.is_data() && seen++ == k) d = &x;
+    if (d->kind == io::Descriptor::Kind::integer) out.emplace_back(ints[k]);
+    else if (d->kind == io::Descriptor::Kind::text) out.emplace_back(texts[k]);
+    else out.emplace_back(reals[k]);
+  }
+  io::detail::write_records(*layout, out, lines);
+  return 0;
+}
