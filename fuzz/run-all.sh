@@ -19,7 +19,7 @@ for target in "$build"/bin/*_fuzz; do
   [ -d "$root/fuzz/corpus/$name" ] && cp -n "$root/fuzz/corpus/$name"/* "$work"/ 2>/dev/null || true
   echo "== $name (${seconds} s)"
   if ! (cd "$build/findings" && "$target" -max_total_time="$seconds" -timeout="$timeout_s" -rss_limit_mb=2048 \
-        -print_final_stats=1 "$work" 2>"$build/findings/$name.log"); then
+        -print_final_stats=1 -close_fd_mask=3 "$work" 2>"$build/findings/$name.log"); then
     echo "finding in $name:"; tail -40 "$build/findings/$name.log"; status=1
   else
     grep -E "stat::number_of_executed_units" "$build/findings/$name.log" || true
