@@ -14,7 +14,7 @@
 namespace io::detail {
 namespace {
 
-constexpr std::size_t pending_limit = 1 << 20;
+constexpr std::size_t pending_limit = 1 << 18;
 
 struct Channel {
   enum class Kind { unconnected, console_in, console_out, error_out, file } kind = Kind::unconnected;
@@ -139,6 +139,7 @@ Condition FileChannel::put(std::string_view record) {
     reading_ = false;
   }
   last_was_write_ = true;
+  if (pending_.capacity() < pending_limit) pending_.reserve(pending_limit + 4096);
   pending_ += record;
   pending_ += '\n';
   return pending_.size() >= pending_limit ? flush() : Condition::none;

@@ -169,8 +169,12 @@ Layout::Layout(std::string_view text) : text_(text) {
 }
 
 const Layout* Layout::from_text(std::string_view text) {
-  static std::unordered_map<std::string, std::unique_ptr<Layout>> parsed;
-  auto it = parsed.find(std::string(text));
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  static std::unordered_map<std::string, std::unique_ptr<Layout>, Hash, std::equal_to<>> parsed;
+  auto it = parsed.find(text);
   if (it != parsed.end()) return it->second.get();
   std::unique_ptr<Layout> layout;
   try {

@@ -14,7 +14,6 @@ constexpr std::size_t back_chunk = 1 << 16;
 
 void LineReader::attach(int fd, std::int64_t offset) {
   fd_ = fd;
-  if (buf_.empty()) buf_.resize(initial_capacity);
   begin_ = end_ = scanned_ = 0;
   end_offset_ = offset;
   at_end_ = false;
@@ -26,14 +25,23 @@ void LineReader::seek(std::int64_t offset) {
 }
 
 Condition LineReader::fill() {
-  if (begin_ > 0 && (end_ == buf_.size() || begin_ >= buf_.size() / 2)) {
-    std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
+  if (capacity_ == 0) {
+    buf_ = std::make_unique_for_overwrite<char[]>(initial_capacity);
+    capacity_ = initial_capacity;
+  }
+  if (begin_ > 0 && (end_ == capacity_ || begin_ >= capacity_ / 2)) {
+    std::memmove(buf_.get(), buf_.get() + begin_, end_ - begin_);
     end_ -= begin_;
     begin_ = 0;
   }
-  if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
+  if (end_ == capacity_) {
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity_ * 2);
+    std::memcpy(larger.get(), buf_.get(), end_);
+    buf_ = std::move(larger);
+    capacity_ *= 2;
+  }
   for (;;) {
-    ssize_t n = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
+    ssize_t n = ::read(fd_, buf_.get() + end_, capacity_ - end_);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Condition::os_failure;
     if (n == 0) at_end_ = true;
@@ -45,9 +53,9 @@ Condition LineReader::fill() {
 
 Condition LineReader::next(std::string_view& line) {
   for (;;) {
-    const char* from = buf_.data() + begin_;
+    const char* from = buf_.get() + begin_;
     std::size_t available = end_ - begin_;
-    auto* lf = static_cast<const char*>(std::memchr(from + scanned_, '\n', available - scanned_));
+    auto* lf = available > scanned_ ? static_cast<const char*>(std::memchr(from + scanned_, '\n', available - scanned_)) : nullptr;
     if (lf != nullptr) {
       std::size_t length = static_cast<std::size_t>(lf - from);
       begin_ += length + 1;

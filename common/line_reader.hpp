@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "common/field_edit.hpp"
 
@@ -34,7 +34,8 @@ class LineReader {
   Condition last_line_feed_before(std::int64_t before, std::int64_t& found);
 
   int fd_ = -1;
-  std::vector<char> buf_;
+  std::unique_ptr<char[]> buf_;  // allocated at the first read: many channels are only written
+  std::size_t capacity_ = 0;
   std::size_t begin_ = 0;    // next unread byte
   std::size_t end_ = 0;      // end of the bytes read into buf_
   std::size_t scanned_ = 0;  // bytes after begin_ known to hold no line feed
