@@ -181,6 +181,8 @@ Condition FileChannel::close() {
 }
 
 RecordSink& sink_for(Unit unit) {
+  if (unit > 0 && unit < static_cast<Unit>(channels.size()) && channels[static_cast<std::size_t>(unit)].kind == Channel::Kind::file)
+    return *channels[static_cast<std::size_t>(unit)].file;
   if (unit == console) unit = 6;
   Channel& ch = used(unit);
   switch (ch.kind) {
@@ -194,6 +196,8 @@ RecordSink& sink_for(Unit unit) {
 }
 
 RecordSource& source_for(Unit unit) {
+  if (unit > 0 && unit < static_cast<Unit>(channels.size()) && channels[static_cast<std::size_t>(unit)].kind == Channel::Kind::file)
+    return *channels[static_cast<std::size_t>(unit)].file;  // the common case, once per record
   if (unit == console) unit = 5;
   Channel& ch = used(unit);
   if (ch.kind == Channel::Kind::file) return *ch.file;
