@@ -165,7 +165,11 @@ Layout::Layout(std::string_view text) : text_(text) {
   Parser p(text);
   d_ = p.parse();
   restart_ = p.last_group();
-  for (const Descriptor& d : d_) has_data_ = has_data_ || d.is_data();
+  for (const Descriptor& d : d_) {
+    has_data_ = has_data_ || d.is_data();
+    flat_ = flat_ && (d.is_data() || d.kind == Descriptor::Kind::skip || d.kind == Descriptor::Kind::scale);
+    if (d.is_data()) fields_ += static_cast<std::size_t>(d.repeat);
+  }
 }
 
 const Layout* Layout::from_text(std::string_view text) {

@@ -45,6 +45,12 @@ class Layout {
   // top level, or the start.
   std::size_t restart() const { return restart_; }
   bool has_data() const { return has_data_; }
+  // No groups, slashes or literals: one record, walked once from the left.
+  bool flat() const { return flat_; }
+  // Data fields of a flat layout, repeat counts included.
+  std::size_t fields() const { return fields_; }
+  // The layout is one text field, done once: (A80), (A10), (A).
+  bool single_text() const { return d_.size() == 1 && d_[0].kind == Descriptor::Kind::text && d_[0].repeat == 1; }
   const std::string& text() const { return text_; }
 
  private:
@@ -52,6 +58,8 @@ class Layout {
   std::vector<Descriptor> d_;
   std::size_t restart_ = 0;
   bool has_data_ = false;
+  bool flat_ = true;
+  std::size_t fields_ = 0;
 };
 
 }  // namespace io

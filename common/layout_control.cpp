@@ -143,16 +143,17 @@ class Writer {
 class Reader {
  public:
   Reader(const Layout& layout, std::span<const In> items, RecordSource& source)
-      : d_(layout.descriptors()), items_(items), source_(source) {}
+      : d_(layout.descriptors()), cursor_(items), items_(items), source_(source) {}
 
   Condition run(const Layout& layout) {
     if (!next_record()) return condition_;
+    if (layout.flat() && layout.fields() >= items_.size() && scalars()) return run_flat();
     Walk w = walk(0, d_.size());
-    while (w == Walk::go_on && !items_.done()) {
-      std::size_t before = items_.taken();
+    while (w == Walk::go_on && !cursor_.done()) {
+      std::size_t before = cursor_.taken();
       if (!next_record()) return condition_;
       w = walk(layout.restart(), d_.size());
-      if (w == Walk::go_on && items_.taken() == before) break;
+      if (w == Walk::go_on && cursor_.taken() == before) break;
     }
     return w == Walk::failed ? condition_ : Condition::none;
   }
@@ -180,18 +181,38 @@ class Reader {
           break;
         default:
           for (int r = 0; r < d.repeat; ++r) {
-            if (items_.done()) return Walk::items_done;
+            if (cursor_.done()) return Walk::items_done;
             if (!field(d)) return Walk::failed;
-            items_.advance();
+            cursor_.advance();
           }
       }
     }
     return Walk::go_on;
   }
 
-  bool field(const Descriptor& d) {
-    const In& item = items_.item();
-    std::size_t k = items_.element();
+  // A record read field by field with one item per field, as most card layouts are.
+  Condition run_flat() {
+    std::size_t i = 0;
+    for (const Descriptor& d : d_) {
+      if (d.kind == Kind::skip) column_ += static_cast<std::size_t>(d.count);
+      if (!d.is_data()) continue;
+      for (int r = 0; r < d.repeat; ++r, ++i) {
+        if (i == items_.size()) return Condition::none;
+        if (!convert(d, items_[i], 0)) return condition_;
+      }
+    }
+    return Condition::none;
+  }
+
+  bool scalars() const {
+    for (const In& item : items_)
+      if (item.count() != 1) return false;
+    return true;
+  }
+
+  bool field(const Descriptor& d) { return convert(d, cursor_.item(), cursor_.element()); }
+
+  bool convert(const Descriptor& d, const In& item, std::size_t k) {
     std::size_t w = d.width < 0 ? (item.kind() == ItemKind::text ? item.text(k).size() : 0) : static_cast<std::size_t>(d.width);
     std::string_view columns = column_ < record_.size() ? record_.substr(column_, w) : std::string_view{};
     column_ += w;
@@ -220,20 +241,42 @@ class Reader {
   }
 
   const std::vector<Descriptor>& d_;
-  Cursor<In> items_;
+  Cursor<In> cursor_;
+  std::span<const In> items_;
   RecordSource& source_;
   std::string_view record_;
   std::size_t column_ = 0;
   Condition condition_ = Condition::none;
 };
 
+// A layout of one text field with one text item, the most frequent statement of the suite's
+// line copies and scans, takes a shorter way with the same result.
+bool one_text(const Layout& layout, std::span<const Out> items) {
+  return layout.single_text() && items.size() == 1 && items[0].kind() == ItemKind::text && items[0].count() == 1;
+}
+bool one_text(const Layout& layout, std::span<const In> items) {
+  return layout.single_text() && items.size() == 1 && items[0].kind() == ItemKind::text && items[0].count() == 1;
+}
+
 }  // namespace
 
 Condition write_records(const Layout& layout, std::span<const Out> items, RecordSink& sink) {
+  if (one_text(layout, items)) {
+    static std::string record;
+    record.clear();
+    edit_text(record, items[0].text(0), layout.descriptors()[0].width);
+    return sink.put(record);
+  }
   return Writer(layout, items, sink).run(layout);
 }
 
 Condition read_records(const Layout& layout, std::span<const In> items, RecordSource& source) {
+  if (one_text(layout, items)) {
+    std::string_view record;
+    if (Condition c = source.next(record); c != Condition::none) return c;
+    read_text(record, layout.descriptors()[0].width, items[0].text(0));
+    return Condition::none;
+  }
   return Reader(layout, items, source).run(layout);
 }
 

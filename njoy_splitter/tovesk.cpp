@@ -1,6 +1,7 @@
 // tovesk: splits a merged NJOY input file at its marker lines into one deck file per named
 // deck, or writes only the deck whose name the user gives. Every line but the marker lines
 // is copied as it stands, less its trailing blanks.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -61,7 +62,8 @@ int main() {
   std::int32_t IOUT = output;  // negative while a deck not selected is passed over
   std::int32_t NFILES = 0;
   std::int32_t ICOL = 0;
-  io::Text<6> line_layout;  // (Annn) for a copied line of nnn columns
+  // (Annn) for a copied line of nnn columns, built and parsed once for each width.
+  std::array<const io::Layout*, 81> line_layouts{};
 
   // The master file: the default or the first answer, if it is not all blank.
   io::write(io::console, dialog, {title});
@@ -110,8 +112,13 @@ int main() {
     } else if (IOUT > 0) {
       // Copied without its trailing blanks, through a layout as wide as what is left.
       ICOL = last_column(CARD);
-      io::write_internal(line_layout.span(), line_layout_text, {ICOL});
-      io::write(output, *io::Layout::from_text(line_layout.view()), {CARD.columns(1, static_cast<std::size_t>(ICOL))});
+      const io::Layout*& line_layout = line_layouts[static_cast<std::size_t>(ICOL)];
+      if (line_layout == nullptr) {
+        io::Text<6> text;
+        io::write_internal(text.span(), line_layout_text, {ICOL});
+        line_layout = io::Layout::from_text(text.view());
+      }
+      io::write(output, *line_layout, {CARD.columns(1, static_cast<std::size_t>(ICOL))});
     }
   }
 
