@@ -17,6 +17,7 @@ for target in "$build"/bin/*_fuzz; do
   work="$build/corpus/$name"
   mkdir -p "$work"
   [ -d "$root/fuzz/corpus/$name" ] && cp -n "$root/fuzz/corpus/$name"/* "$work"/ 2>/dev/null || true
+  [ "$name" = dralum_fuzz ] && cp -n "$root"/examples/dralum/* "$work"/ 2>/dev/null || true
   echo "== $name (${seconds} s)"
   if ! (cd "$build/findings" && "$target" -max_total_time="$seconds" -timeout="$timeout_s" -rss_limit_mb=2048 \
         -print_final_stats=1 -close_fd_mask=3 "$work" 2>"$build/findings/$name.log"); then
