@@ -1,21 +1,17 @@
 #!/usr/bin/env bash
 # Splits a generated merged NJOY input file with tovesk and copies the same file with cp, side
 # by side in one run, and prints both times, their ratio and tovesk's peak memory.
-#
-#   TOVESK_BIN          the program (default: build/bin/tovesk beside this folder)
-#   TOVESK_BENCH_BYTES  size of the merged file (default 1 GiB)
-#   TOVESK_BENCH_DECKS  number of decks in it (default 10000)
-#   TOVESK_BENCH_DIR    folder for the scratch files (default: a new one under $TMPDIR or /tmp)
+# Size in MB from BENCH_MB (default 1024), decks from BENCH_DECKS (default 10000).
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bin=${TOVESK_BIN:-$here/../build/bin/tovesk}
-bytes=${TOVESK_BENCH_BYTES:-1073741824}
-decks=${TOVESK_BENCH_DECKS:-10000}
-[ -x "$bin" ] || { echo "tovesk not found at $bin (set TOVESK_BIN)" >&2; exit 1; }
-bin=$(cd "$(dirname "$bin")" && pwd)/$(basename "$bin")
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+bytes=$(( ${BENCH_MB:-1024} * 1048576 ))
+decks=${BENCH_DECKS:-10000}
+[ -x "$build/bin/tovesk" ] || { cmake -S "$root" -B "$build" >/dev/null && cmake --build "$build" -j --target tovesk >/dev/null; }
+bin="$build/bin/tovesk"
 
-scratch=$(mktemp -d "${TOVESK_BENCH_DIR:-${TMPDIR:-/tmp}}/tovesk-bench.XXXXXX")
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tovesk-bench.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/split" "$scratch/copy"
 merged=$scratch/merged.inp

@@ -262,9 +262,12 @@ bool one_text(const Layout& layout, std::span<const In> items) {
 
 Condition write_records(const Layout& layout, std::span<const Out> items, RecordSink& sink) {
   if (one_text(layout, items)) {
+    std::string_view text = items[0].text(0);
+    int w = layout.descriptors()[0].width;
+    if (w < 0 || static_cast<std::size_t>(w) == text.size()) return sink.put(text);  // the record is the item
     static std::string record;
     record.clear();
-    edit_text(record, items[0].text(0), layout.descriptors()[0].width);
+    edit_text(record, text, w);
     return sink.put(record);
   }
   return Writer(layout, items, sink).run(layout);
