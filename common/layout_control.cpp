@@ -40,27 +40,34 @@ class Cursor {
 
 enum class Walk { go_on, items_done, failed };
 
-class Writer {
+// The walk shared by reads and writes. `Edit` supplies what a statement does at each step:
+// field(d) for a data descriptor, record_break() for a '/' and for the end of the layout while
+// items remain, and skip, scale and literal for the descriptors that take no item.
+template <class Edit, class Item>
+class LayoutWalk {
  public:
-  Writer(const Layout& layout, std::span<const Out> items, RecordSink& sink)
-      : d_(layout.descriptors()), items_(items), sink_(sink) {
-    record_.clear();
+  LayoutWalk(const Layout& layout, std::span<const Item> items) : layout_(layout), d_(layout.descriptors()), cursor_(items) {}
+
+  // The walk from the start, and again from the restart point for as long as items remain.
+  Walk run() {
+    Walk w = walk(0, d_.size());
+    while (w == Walk::go_on && !cursor_.done()) {
+      std::size_t before = cursor_.taken();
+      if (!edit().record_break()) return Walk::failed;
+      w = walk(layout_.restart(), d_.size());
+      if (w == Walk::go_on && cursor_.taken() == before) break;  // a layout that takes no items
+    }
+    return w;
   }
 
-  Condition run(const Layout& layout) {
-    Walk w = walk(0, d_.size());
-    while (w == Walk::go_on && !items_.done()) {
-      std::size_t before = items_.taken();
-      if (!end_record()) return condition_;
-      w = walk(layout.restart(), d_.size());
-      if (w == Walk::go_on && items_.taken() == before) break;  // a layout that takes no items
-    }
-    if (w == Walk::failed) return condition_;
-    end_record();
-    return condition_;
-  }
+ protected:
+  const Layout& layout_;
+  const std::vector<Descriptor>& d_;
+  Cursor<Item> cursor_;
 
  private:
+  Edit& edit() { return static_cast<Edit&>(*this); }
+
   Walk walk(std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
       const Descriptor& d = d_[i];
@@ -73,38 +80,43 @@ class Writer {
           i = d.end - 1;
           break;
         case Kind::skip:
-          column_ += static_cast<std::size_t>(d.count);
+          edit().skip(d);
           break;
         case Kind::scale:
-          scale_ = d.count;
+          edit().scale(d);
           break;
         case Kind::slash:
-          if (!end_record()) return Walk::failed;
+          if (!edit().record_break()) return Walk::failed;
           break;
         case Kind::literal:
-          place();
-          record_ += d.literal;
-          column_ = record_.size();
+          edit().literal(d);
           break;
         default:
           for (int r = 0; r < d.repeat; ++r) {
-            if (items_.done()) return Walk::items_done;
-            field(d);
-            items_.advance();
+            if (cursor_.done()) return Walk::items_done;
+            if (!edit().field(d, cursor_.item(), cursor_.element())) return Walk::failed;
+            cursor_.advance();
           }
       }
     }
     return Walk::go_on;
   }
+};
 
-  void place() {
-    if (record_.size() < column_) record_.resize(column_, ' ');
+class Writer final : public LayoutWalk<Writer, Out> {
+ public:
+  Writer(const Layout& layout, std::span<const Out> items, RecordSink& sink) : LayoutWalk(layout, items), sink_(sink) {
+    record_.clear();
   }
 
-  void field(const Descriptor& d) {
+  Condition run() {
+    if (LayoutWalk::run() == Walk::failed) return condition_;
+    record_break();
+    return condition_;
+  }
+
+  bool field(const Descriptor& d, const Out& item, std::size_t k) {
     place();
-    const Out& item = items_.item();
-    std::size_t k = items_.element();
     int w = d.width;
     bool fits = true;
     switch (d.kind) {
@@ -122,17 +134,31 @@ class Writer {
     }
     if (!fits) record_.append(static_cast<std::size_t>(w < 0 ? 1 : w), '*');
     column_ = record_.size();
+    return true;
   }
 
-  bool end_record() {
+  // The record is complete: it ends at its last written column.
+  bool record_break() {
     condition_ = sink_.put(record_);
     record_.clear();
     column_ = 0;
     return condition_ == Condition::none;
   }
 
-  const std::vector<Descriptor>& d_;
-  Cursor<Out> items_;
+  void skip(const Descriptor& d) { column_ += static_cast<std::size_t>(d.count); }
+  void scale(const Descriptor& d) { scale_ = d.count; }
+  void literal(const Descriptor& d) {
+    place();
+    record_ += d.literal;
+    column_ = record_.size();
+  }
+
+ private:
+  // Columns passed over before a field hold blanks.
+  void place() {
+    if (record_.size() < column_) record_.resize(column_, ' ');
+  }
+
   RecordSink& sink_;
   static inline std::string record_;  // reused from write to write
   std::size_t column_ = 0;
@@ -140,79 +166,18 @@ class Writer {
   Condition condition_ = Condition::none;
 };
 
-class Reader {
+class Reader final : public LayoutWalk<Reader, In> {
  public:
   Reader(const Layout& layout, std::span<const In> items, RecordSource& source)
-      : d_(layout.descriptors()), cursor_(items), items_(items), source_(source) {}
+      : LayoutWalk(layout, items), items_(items), source_(source) {}
 
-  Condition run(const Layout& layout) {
-    if (!next_record()) return condition_;
-    if (layout.flat() && layout.fields() >= items_.size() && scalars()) return run_flat();
-    Walk w = walk(0, d_.size());
-    while (w == Walk::go_on && !cursor_.done()) {
-      std::size_t before = cursor_.taken();
-      if (!next_record()) return condition_;
-      w = walk(layout.restart(), d_.size());
-      if (w == Walk::go_on && cursor_.taken() == before) break;
-    }
-    return w == Walk::failed ? condition_ : Condition::none;
+  Condition run() {
+    if (!record_break()) return condition_;
+    if (layout_.flat() && layout_.fields() >= items_.size() && scalars()) return run_flat();
+    return LayoutWalk::run() == Walk::failed ? condition_ : Condition::none;
   }
 
- private:
-  Walk walk(std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i < to; ++i) {
-      const Descriptor& d = d_[i];
-      switch (d.kind) {
-        case Kind::group:
-          for (int r = 0; r < d.repeat; ++r) {
-            Walk w = walk(i + 1, d.end);
-            if (w != Walk::go_on) return w;
-          }
-          i = d.end - 1;
-          break;
-        case Kind::skip:
-          column_ += static_cast<std::size_t>(d.count);
-          break;
-        case Kind::slash:
-          if (!next_record()) return Walk::failed;
-          break;
-        case Kind::scale:
-        case Kind::literal:
-          break;
-        default:
-          for (int r = 0; r < d.repeat; ++r) {
-            if (cursor_.done()) return Walk::items_done;
-            if (!field(d)) return Walk::failed;
-            cursor_.advance();
-          }
-      }
-    }
-    return Walk::go_on;
-  }
-
-  // A record read field by field with one item per field, as most card layouts are.
-  Condition run_flat() {
-    std::size_t i = 0;
-    for (const Descriptor& d : d_) {
-      if (d.kind == Kind::skip) column_ += static_cast<std::size_t>(d.count);
-      if (!d.is_data()) continue;
-      for (int r = 0; r < d.repeat; ++r, ++i) {
-        if (i == items_.size()) return Condition::none;
-        if (!convert(d, items_[i], 0)) return condition_;
-      }
-    }
-    return Condition::none;
-  }
-
-  bool scalars() const {
-    for (const In& item : items_)
-      if (item.count() != 1) return false;
-    return true;
-  }
-
-  bool field(const Descriptor& d) { return convert(d, cursor_.item(), cursor_.element()); }
-
-  bool convert(const Descriptor& d, const In& item, std::size_t k) {
+  bool field(const Descriptor& d, const In& item, std::size_t k) {
     std::size_t w = d.width < 0 ? (item.kind() == ItemKind::text ? item.text(k).size() : 0) : static_cast<std::size_t>(d.width);
     std::string_view columns = column_ < record_.size() ? record_.substr(column_, w) : std::string_view{};
     column_ += w;
@@ -234,14 +199,38 @@ class Reader {
     return condition_ == Condition::none;
   }
 
-  bool next_record() {
+  // The rest of the record is passed over and the next one read.
+  bool record_break() {
     condition_ = source_.next(record_);
     column_ = 0;
     return condition_ == Condition::none;
   }
 
-  const std::vector<Descriptor>& d_;
-  Cursor<In> cursor_;
+  void skip(const Descriptor& d) { column_ += static_cast<std::size_t>(d.count); }
+  void scale(const Descriptor&) {}
+  void literal(const Descriptor&) {}
+
+ private:
+  // A record read field by field with one item per field, as most card layouts are.
+  Condition run_flat() {
+    std::size_t i = 0;
+    for (const Descriptor& d : d_) {
+      if (d.kind == Kind::skip) skip(d);
+      if (!d.is_data()) continue;
+      for (int r = 0; r < d.repeat; ++r, ++i) {
+        if (i == items_.size()) return Condition::none;
+        if (!field(d, items_[i], 0)) return condition_;
+      }
+    }
+    return Condition::none;
+  }
+
+  bool scalars() const {
+    for (const In& item : items_)
+      if (item.count() != 1) return false;
+    return true;
+  }
+
   std::span<const In> items_;
   RecordSource& source_;
   std::string_view record_;
@@ -270,7 +259,7 @@ Condition write_records(const Layout& layout, std::span<const Out> items, Record
     edit_text(record, text, w);
     return sink.put(record);
   }
-  return Writer(layout, items, sink).run(layout);
+  return Writer(layout, items, sink).run();
 }
 
 Condition read_records(const Layout& layout, std::span<const In> items, RecordSource& source) {
@@ -280,7 +269,7 @@ Condition read_records(const Layout& layout, std::span<const In> items, RecordSo
     read_text(record, layout.descriptors()[0].width, items[0].text(0));
     return Condition::none;
   }
-  return Reader(layout, items, source).run(layout);
+  return Reader(layout, items, source).run();
 }
 
 }  // namespace io::detail

@@ -7,10 +7,6 @@
 int dralum_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Parts parts = fuzz::split_at_nul(data, size);
-  if (fuzz::may_leave_folder(parts.second)) return 0;
-  fuzz::Session session;
-  session.file("ENDF.DAT", parts.first);
-  session.run(dralum_main, parts.split ? parts.second : "\n\n\n");
+  fuzz::run_on_file(dralum_main, "ENDF.DAT", "\n\n\n", data, size);
   return 0;
 }

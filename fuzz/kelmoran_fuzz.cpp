@@ -7,10 +7,6 @@
 int kelmoran_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Parts parts = fuzz::split_at_nul(data, size);
-  if (fuzz::may_leave_folder(parts.second)) return 0;
-  fuzz::Session session;
-  session.file("xsdir1", parts.first);
-  session.run(kelmoran_main, parts.split ? parts.second : "xsdir1\nu235.ace\n");
+  fuzz::run_on_file(kelmoran_main, "xsdir1", "xsdir1\nu235.ace\n", data, size);
   return 0;
 }

@@ -7,10 +7,6 @@
 int pirlan_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Parts parts = fuzz::split_at_nul(data, size);
-  if (fuzz::may_leave_folder(parts.second)) return 0;
-  fuzz::Session session;
-  session.file("lib.matxs", parts.first);
-  session.run(pirlan_main, parts.split ? parts.second : "lib.matxs\n");
+  fuzz::run_on_file(pirlan_main, "lib.matxs", "lib.matxs\n", data, size);
   return 0;
 }

@@ -67,4 +67,13 @@ Parts split_at_nul(const unsigned char* data, std::size_t size) {
   return {all.substr(0, nul), all.substr(nul + 1), true};
 }
 
+void run_on_file(int (*main_routine)(), std::string_view file_name, std::string_view answers, const unsigned char* data,
+                 std::size_t size) {
+  Parts parts = split_at_nul(data, size);
+  if (may_leave_folder(parts.second)) return;
+  Session session;
+  session.file(file_name, parts.first);
+  session.run(main_routine, parts.split ? parts.second : answers);
+}
+
 }  // namespace fuzz

@@ -14,6 +14,12 @@ class Session {
   int run(int (*main_routine)(), std::string_view standard_input) const;
 };
 
+// The common target: the input up to its first NUL is the file `file_name`; the rest, when a
+// NUL stands in it, is the standard input, else `answers` is. Inputs that may leave the folder
+// are passed over.
+void run_on_file(int (*main_routine)(), std::string_view file_name, std::string_view answers, const unsigned char* data,
+                 std::size_t size);
+
 // Programs create and rewrite the files their input names; an input holding a slash could name
 // a file outside the scratch folder, so the targets pass such inputs over.
 inline bool may_leave_folder(std::string_view input) { return input.find('/') != std::string_view::npos; }

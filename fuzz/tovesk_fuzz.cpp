@@ -8,10 +8,6 @@
 int tovesk_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Parts parts = fuzz::split_at_nul(data, size);
-  if (fuzz::may_leave_folder(parts.second)) return 0;
-  fuzz::Session session;
-  session.file("quornji.inp", parts.first);
-  session.run(tovesk_main, parts.split ? parts.second : "\n\n");
+  fuzz::run_on_file(tovesk_main, "quornji.inp", "\n\n", data, size);
   return 0;
 }
