@@ -20,6 +20,7 @@ class Parser {
     expect(')');
     skip_blanks();
     if (i_ != s_.size()) bad("text after the closing parenthesis");
+    if (steps(0, d_.size()) > most_steps) bad("nested repeat counts beyond what one statement can do");
     return std::move(d_);
   }
 
@@ -131,6 +132,24 @@ class Parser {
     }
     if (negative) bad("sign before a descriptor");
     d_.push_back(d);
+  }
+
+  // Descriptors that one walk through d_[from, to) carries out, repeat counts included, capped
+  // above most_steps. A layout given at run time could otherwise nest its counts into a walk
+  // of billions of steps, each of which may write a literal.
+  static constexpr double most_steps = 1e6;
+  double steps(std::size_t from, std::size_t to) const {
+    double n = 0;
+    for (std::size_t i = from; i < to && n <= most_steps; ++i) {
+      const Descriptor& d = d_[i];
+      if (d.kind == Descriptor::Kind::group) {
+        n += d.repeat * steps(i + 1, d.end);
+        i = d.end - 1;
+      } else {
+        n += d.is_data() ? d.repeat : 1;
+      }
+    }
+    return n;
   }
 
   void literal(char mark) {

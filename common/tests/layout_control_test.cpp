@@ -129,6 +129,9 @@ TEST(LayoutText, ParsesRunTimeTextsAndRejectsBadOnes) {
   EXPECT_EQ(a->descriptors()[0].width, 80);
   EXPECT_EQ(Layout::from_text("(A080)"), a);
   for (const char* bad : {"A80", "(A80", "(I)", "(F8)", "(Z5)", "(A80))", "('abc)"}) EXPECT_EQ(Layout::from_text(bad), nullptr) << bad;
+  // Nested repeat counts whose walk would write a literal billions of times.
+  EXPECT_EQ(Layout::from_text("(236(118('('(5('('))(236(118('('(5('('))))('('(5('('))))))('('(5('('))))"), nullptr);
+  EXPECT_NE(Layout::from_text("(100(100(100I1)))"), nullptr);
 }
 
 }  // namespace
