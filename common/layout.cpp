@@ -143,7 +143,7 @@ class Parser {
     for (std::size_t i = from; i < to && n <= most_steps; ++i) {
       const Descriptor& d = d_[i];
       if (d.kind == Descriptor::Kind::group) {
-        n += d.repeat * steps(i + 1, d.end);
+        n += d.repeat * (1 + steps(i + 1, d.end));  // each repetition is a step, empty or not
         i = d.end - 1;
       } else {
         n += d.is_data() ? d.repeat : 1;

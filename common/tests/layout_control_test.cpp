@@ -131,7 +131,8 @@ TEST(LayoutText, ParsesRunTimeTextsAndRejectsBadOnes) {
   for (const char* bad : {"A80", "(A80", "(I)", "(F8)", "(Z5)", "(A80))", "('abc)"}) EXPECT_EQ(Layout::from_text(bad), nullptr) << bad;
   // Nested repeat counts whose walk would write a literal billions of times.
   EXPECT_EQ(Layout::from_text("(236(118('('(5('('))(236(118('('(5('('))))('('(5('('))))))('('(5('('))))"), nullptr);
-  EXPECT_NE(Layout::from_text("(100(100(100I1)))"), nullptr);
+  EXPECT_EQ(Layout::from_text("(1818(11((0()1818(11((0()))())))()))"), nullptr);
+  EXPECT_NE(Layout::from_text("(99(99(99I1)))"), nullptr);
 }
 
 }  // namespace
