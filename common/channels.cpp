@@ -72,7 +72,10 @@ Condition open_file(const std::string& name, Status status, int& fd) {
     return status == Status::old ? Condition::file_missing : Condition::os_failure;
   }
   int create = status == Status::old ? 0 : O_CREAT;
-  fd = ::open(name.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
+  // A named pipe is only read: holding its writing end as well would keep its end from coming.
+  struct stat st {};
+  int access = ::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode) ? O_RDONLY : O_RDWR;
+  fd = ::open(name.c_str(), access | create | O_CLOEXEC, 0666);
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EISDIR || errno == ETXTBSY))
     fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return status == Status::old && errno == ENOENT ? Condition::file_missing : Condition::os_failure;

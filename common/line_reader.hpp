@@ -1,5 +1,5 @@
-// Sequential reading of the lines of a file descriptor through one large buffer, with the
-// offsets kept so that a channel can step back and switch to writing in place.
+// Sequential reading of the lines of a file descriptor through one buffer of fixed size, with
+// the offsets kept so that a channel can step back and switch to writing in place.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +12,20 @@ namespace io::detail {
 
 class LineReader {
  public:
+  // The longest part of a line that a record holds: no layout of the suite reads that far, and
+  // the rest of a longer line is read through and passed over, so memory stays flat however
+  // long a line is.
+  static constexpr std::size_t record_limit = std::size_t{1} << 20;
+
   void attach(int fd, std::int64_t offset);
 
-  // The next line without its line end (and without a carriage return before the line feed);
-  // end_of_file when none is left, os_failure with errno set when the system fails.
+  // The next line without its line end (and without a carriage return before the line feed),
+  // cut to record_limit; end_of_file when none is left, os_failure with errno set when the
+  // system fails.
   Condition next(std::string_view& line);
 
   // File offset of the next line to read.
-  std::int64_t offset() const { return end_offset_ - static_cast<std::int64_t>(end_ - begin_); }
+  std::int64_t offset() const { return offset_of(begin_); }
 
   // Makes the line that ends just before offset() the next one to read. Seekable files only.
   Condition step_back();
@@ -29,16 +35,19 @@ class LineReader {
 
  private:
   Condition fill();
-  std::int64_t buffer_offset() const { return end_offset_ - static_cast<std::int64_t>(end_); }
+  Condition read_more();
+  Condition cut_line(std::string_view& line);
+  // File offset of buf_[i], for i at or after contiguous_.
+  std::int64_t offset_of(std::size_t i) const { return end_offset_ - static_cast<std::int64_t>(end_ - i); }
   // Offset of the last line feed before `before`, or -1.
   Condition last_line_feed_before(std::int64_t before, std::int64_t& found);
 
   int fd_ = -1;
   std::unique_ptr<char[]> buf_;  // allocated at the first read: many channels are only written
-  std::size_t capacity_ = 0;
-  std::size_t begin_ = 0;    // next unread byte
-  std::size_t end_ = 0;      // end of the bytes read into buf_
-  std::size_t scanned_ = 0;  // bytes after begin_ known to hold no line feed
+  std::size_t begin_ = 0;        // next unread byte
+  std::size_t end_ = 0;          // end of the bytes read into buf_
+  std::size_t scanned_ = 0;      // bytes after begin_ known to hold no line feed
+  std::size_t contiguous_ = 0;   // buf_[contiguous_, end_) lies in the file as it lies here
   std::int64_t end_offset_ = 0;  // file offset of buf_[end_]
   bool at_end_ = false;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "check_decks/tests/deck_test_support.hpp"
+#include "check_decks/tests/simbek_fixture.hpp"
 #include "common/testing/run_program.hpp"
 
 namespace {
@@ -16,26 +17,12 @@ using deck_test::record;
 using deck_test::sp;
 using suite_test::run;
 using suite_test::ScratchDir;
-
-const std::string dialog = " \n  Entry  ENDF file name: \n  Entry ZA number: \n  Entry Temperature: ";
+using simbek_test::dialog;
+using simbek_test::expect_four_decks;
+using simbek_test::expected_kolden;
 
 std::string answers(std::string_view za, std::string_view temperature) {
   return "fe56.endf\n" + std::string(za) + "\n" + std::string(temperature) + "\n";
-}
-
-const std::string expected_kolden = sp(10) + "1" + sp(32) + "1\n" + padded("fe56.endf") + "\nENDF6.KOL\n 26056\n \n \n";
-const std::string expected_mashur = sp(10) + "1" + sp(21) + "1\nENDF6.KOL\nENDF6.MAS\n" + sp(6) + "26056\n \n \n";
-const std::string expected_vorta1 = sp(10) + "1" + sp(17) + "293.6\nENDF6.MAS\nQZ02ENDF.DAT\n" + sp(6) + "26056\n \n \n";
-const std::string expected_dunmerak = sp(8) + "0.0" + sp(7) + "12.5" + sp(8) + "0.0" + sp(7) + "10.0" + sp(10) + "1" +
-                                      sp(10) + "1 2.0\nQZ02ENDF.DAT\n" + sp(10) + "1" + sp(10) + "0" + sp(10) + "1" +
-                                      sp(10) + "0" + sp(10) + "0" + sp(4) + "-1.0000" + sp(3) + "1\n" +
-                                      " 26056 1  1" + sp(11) + " 2605699999\n \n";
-
-void expect_four_decks(const ScratchDir& dir) {
-  EXPECT_EQ(dir.read("KOLDEN.INP"), expected_kolden);
-  EXPECT_EQ(dir.read("MASHUR.INP"), expected_mashur);
-  EXPECT_EQ(dir.read("VORTA1.INP"), expected_vorta1);
-  EXPECT_EQ(dir.read("DUNMERAK.INP"), expected_dunmerak);
 }
 
 TEST(Simbek, WritesTheFourDecksOfTheEvaluationCheck) {

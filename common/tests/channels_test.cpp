@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 
 #include "common/testing/run_program.hpp"
@@ -51,6 +56,30 @@ TEST(Files, CutRewindDefaultStepBackAndNames) {
   EXPECT_TRUE(dir.exists("created"));
   EXPECT_TRUE(dir.exists(" abc"));
   EXPECT_EQ(r.out, "thrxxx\nend\nrefused dir/ x\nrefused abc/\nrefused a//b\nmissing\n");
+}
+
+TEST(Files, LineLongerThanARecordKeepsMemoryFlat) {
+  ScratchDir dir;
+  dir.write("long", "head" + std::string(64 << 20, 'x') + "\r\ntail\n");
+  auto r = run_with_argument(IO_DRIVER, "long_line", "", dir.path());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(r.out, "headtailhead\n");
+}
+
+TEST(Files, NamedPipeEndsWhenItsWriterDoes) {
+  ScratchDir dir;
+  ASSERT_EQ(::mkfifo((dir / "long").c_str(), 0600), 0);
+  pid_t writer = ::fork();
+  if (writer == 0) {
+    int fd = ::open((dir / "long").c_str(), O_WRONLY);
+    std::string_view text = "head\ntail\n";
+    if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
+    ::_exit(0);
+  }
+  auto r = run_with_argument(IO_DRIVER, "files_from_pipe", "", dir.path(), 10);
+  ::waitpid(writer, nullptr, 0);
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.out, "headtail\n");
 }
 
 TEST(Conditions, ExitCodesAndDiagnostics) {

@@ -73,6 +73,29 @@ void files() {
   if (io::open(9, "nothere", io::Status::old, io::error_branch) == io::Outcome::error) io::write(io::console, line, {" missing"});
 }
 
+// A line longer than a record holds, then a short one, with a step back over the long one.
+void long_line() {
+  io::open(3, "long", io::Status::old);
+  io::Text<4> head, tail;
+  io::read(3, io::Layout("(A4)"), {head});
+  io::read(3, io::Layout("(A4)"), {tail});
+  io::step_back(3);
+  io::step_back(3);
+  io::Text<4> again;
+  io::read(3, io::Layout("(A4)"), {again});
+  io::write(io::console, line, {std::string(" ") + std::string(head.view()) + std::string(tail.view()) + std::string(again.view())});
+}
+
+// A named pipe read to its end.
+void files_from_pipe() {
+  io::open(3, "long", io::Status::old);
+  io::Text<4> a, b;
+  io::read(3, io::Layout("(A4)"), {a});
+  io::read(3, io::Layout("(A4)"), {b});
+  io::read(3, io::Layout("(A4)"), {}, io::end_branch);
+  io::write(io::console, line, {std::string(" ") + std::string(a.view()) + std::string(b.view())});
+}
+
 void open_old_missing() { io::open(3, "nothere", io::Status::old); }
 void malformed() {
   std::int32_t v = 0;
@@ -105,6 +128,8 @@ int main(int argc, char** argv) {
   else if (s == "free_forms") free_forms();
   else if (s == "files") files();
   else if (s == "open_old_missing") open_old_missing();
+  else if (s == "long_line") long_line();
+  else if (s == "files_from_pipe") files_from_pipe();
   else if (s == "malformed") malformed();
   else if (s == "ask_name") ask_name();
   else if (s == "stop_text") stop_text();

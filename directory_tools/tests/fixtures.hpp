@@ -32,4 +32,20 @@ inline std::string list_line(std::string_view identifier, std::string_view file_
   return std::string(identifier) + std::string(awr) + "    " + std::string(file_field) + std::string(tail);
 }
 
+// The line update writes for a table of the default list line found at `nrec` (8 columns).
+inline std::string default_output(std::string_view identifier, std::string_view file_field, std::string_view nrec) {
+  return std::string(identifier) + "   0.999167" + " " + std::string(file_field) + " 0" + " 1" + std::string(nrec) +
+         "    8177" + " 0" + " 0" + " 2.530E-08" + "       ";
+}
+
+// A directory line as NJOY writes it, before Kelmoran completes its file name and route.
+inline const std::string njoy_line = "  1001.80c    0.999167 filename route 1   1    8177     0     0 2.530E-08";
+
+// A one-line file's first line as Kelmoran writes it back: 80 columns with the name in 24-35
+// and " 0" in 36-37.
+inline std::string rewritten(std::string line, std::string_view acenam) {
+  line.resize(80, ' ');
+  return line.replace(23, 12, acenam).replace(35, 2, " 0") + "\n";
+}
+
 }  // namespace xsdir_test

@@ -7,19 +7,15 @@
 #include <vector>
 
 #include "common/testing/run_program.hpp"
+#include "directory_tools/tests/fixtures.hpp"
 
 namespace {
 
 using suite_test::run;
 using suite_test::ScratchDir;
 
-const std::string njoy_line = "  1001.80c    0.999167 filename route 1   1    8177     0     0 2.530E-08";
-
-// The first line as written back: 80 columns with the name in 24-35 and " 0" in 36-37.
-std::string rewritten(std::string line, std::string_view acenam) {
-  line.resize(80, ' ');
-  return line.replace(23, 12, acenam).replace(35, 2, " 0") + "\n";
-}
+using xsdir_test::njoy_line;
+using xsdir_test::rewritten;
 
 TEST(Kelmoran, FileNameFromTheAnswerOrTheLine) {
   struct Case {

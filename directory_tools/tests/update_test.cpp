@@ -22,12 +22,6 @@ using suite_test::run;
 using suite_test::ScratchDir;
 using namespace xsdir_test;
 
-// The line update writes for a table of the default list line found at `nrec` (8 columns).
-std::string default_output(std::string_view identifier, std::string_view file_field, std::string_view nrec) {
-  return std::string(identifier) + "   0.999167" + " " + std::string(file_field) + " 0" + " 1" + std::string(nrec) +
-         "    8177" + " 0" + " 0" + " 2.530E-08" + "       ";
-}
-
 // Tables at records 1, 6, 9, 1000 and a second "  1001.80c" at 1004.
 std::string library() {
   std::vector<std::string> r;

@@ -7,54 +7,26 @@
 
 #include "common/testing/run_program.hpp"
 #include "matxs_lister/tests/fixture_fields.hpp"
+#include "matxs_lister/tests/report_fixture.hpp"
 
 namespace {
 
 using pirlan_test::a8;
+using pirlan_test::column_heads;
+using pirlan_test::concat;
+using pirlan_test::file_head;
+using pirlan_test::file_of;
 using pirlan_test::i6;
+using pirlan_test::Lines;
 using pirlan_test::pad;
-using Lines = std::vector<std::string>;
-
-std::string file_of(const Lines& records) {
-  std::string r;
-  for (const std::string& s : records) r += s + "\n";
-  return r;
-}
-
-// Standard output as it shows: one line per record and the final line feed.
-std::string shown(const Lines& lines) {
-  std::string r;
-  for (const std::string& s : lines) r += s + "\n";
-  return r;
-}
-
-Lines concat(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
+using pirlan_test::report_heading;
+using pirlan_test::report_words;
+using pirlan_test::rule;
+using pirlan_test::run_on;
+using pirlan_test::shown;
 
 Lines first(const Lines& a, std::size_t n) { return Lines(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(n)); }
 
-Lines file_head(std::int64_t npart, std::int64_t ntype, std::int64_t nholl, std::int64_t nmat) {
-  return {" 0v test lib*made by hand    *     2", " 1d   " + i6({npart, ntype, nholl, nmat, 5000, 40}), " 2d "};
-}
-
-Lines report_heading(const std::string& name) {
-  return {" PIRLAN - MATXS formatted file summary report", " ============================================", "",
-          "         Source file: " + pad(name, 65)};
-}
-
-Lines report_words(std::int64_t npart, std::int64_t ntype, std::int64_t nmat) {
-  auto i8 = [](std::int64_t v) { std::string s = std::to_string(v); return std::string(8 - s.size(), ' ') + s; };
-  return {"          file hname: test lib",  "            user ID.: made by hand    ",
-          "        file version:        2",  " number of particles: " + i8(npart),
-          "number of data types: " + i8(ntype), " number of materials: " + i8(nmat),
-          "    max. record size:     5000",  "      length of file:       40",
-          "",                                "Hollerith identification records:"};
-}
-
-const std::string rule = "--------------------------------------------";
-const std::string column_heads = "   Temp. [K] Sig0 [barn]  typ  n1d  n2d  loc ";
 const std::string long_hollerith = "second record, longer than its seventy-two columns: the rest is cut off>>CUT";
 
 // Two particles, three data types and two materials; the second material has no submaterial
@@ -109,12 +81,6 @@ const Lines two_materials_report = concat(concat(report_heading("lib.matxs"), re
     "nwt0    ntot0   nelas   ",
     "",
 });
-
-suite_test::Run run_on(const std::string& file, const std::string& input = "lib.matxs\n") {
-  suite_test::ScratchDir dir;
-  dir.write("lib.matxs", file);
-  return suite_test::run(PIRLAN_BIN, input, dir.path());
-}
 
 TEST(Report, TwoMaterials) {
   auto r = run_on(file_of(two_materials));

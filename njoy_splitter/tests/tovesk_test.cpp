@@ -8,53 +8,19 @@
 #include <vector>
 
 #include "common/testing/run_program.hpp"
+#include "njoy_splitter/tests/tovesk_run.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using suite_test::ScratchDir;
-
-std::string padded(std::string s, std::size_t n) {
-  s.resize(n, ' ');
-  return s;
-}
-
-// Standard output up to the second prompt: the first character of every record is carriage
-// control, and the line break comes before each record.
-const std::string dialog =
-    "TOVESK - Split Merged NJOY Input File  \n"
-    "=====================================  \n"
-    "\n"
-    "Default Master NJOY input file       : quornji.inp                             \n"
-    "         Enter a new name to redefine: \n"
-    "Enter NJOY input filename to extract   \n"
-    "              (Blank to extract all) : ";
-
-// Standard output up to the record of the last deck file opened.
-std::string opened(const std::string& master, const std::vector<std::string>& decks) {
-  std::string s = dialog + "\n\nOpened merged NJOY input file        : " + padded(master, 40);
-  for (const std::string& d : decks) s += "\n                        Writing file : " + padded(d, 40);
-  return s;
-}
-
-// Standard output of a whole run that opened `master` and wrote the deck files `decks`.
-std::string console(const std::string& master, const std::vector<std::string>& decks) {
-  std::string count = std::to_string(decks.size());
-  return opened(master, decks) + "\n\n       Total number of files written : " + std::string(4 - count.size(), ' ') +
-         count + "\n";
-}
-
-const std::string completed = "TOVESK Completed\n";
-
-std::set<std::string> files_in(const ScratchDir& dir) {
-  std::set<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir.path())) names.insert(e.path().filename().string());
-  return names;
-}
-
-suite_test::Run tovesk(const ScratchDir& dir, const std::string& master_answer, const std::string& deck_answer) {
-  return suite_test::run(TOVESK_BIN, master_answer + "\n" + deck_answer + "\n", dir.path());
-}
+using tovesk_test::completed;
+using tovesk_test::console;
+using tovesk_test::dialog;
+using tovesk_test::files_in;
+using tovesk_test::opened;
+using tovesk_test::padded;
+using tovesk_test::tovesk;
 
 TEST(Tovesk, SplitsEveryDeckAndSendsLinesBeforeTheFirstMarkerToTheDefaultFile) {
   ScratchDir dir;

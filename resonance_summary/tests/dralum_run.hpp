@@ -1,5 +1,6 @@
 // Runs the dralum binary in a scratch folder on a library named ENDF.DAT, taking every default
-// of the dialog, and collects the two files it writes.
+// of the dialog, and collects the two files it writes. A run still going after `seconds` is
+// killed.
 #pragma once
 
 #include <string>
@@ -14,11 +15,11 @@ struct DralumRun {
   suite_test::Run run;
 };
 
-inline DralumRun run_dralum(const std::string& library) {
+inline DralumRun run_dralum(const std::string& library, int seconds = 30) {
   suite_test::ScratchDir dir;
   dir.write("ENDF.DAT", library);
   DralumRun r;
-  r.run = suite_test::run(DRALUM_BIN, "\n\n\n", dir.path());
+  r.run = suite_test::run(DRALUM_BIN, "\n\n\n", dir.path(), seconds);
   r.table = dir.exists("ENDF.MF2") ? dir.read("ENDF.MF2") : "(no file)";
   r.log = dir.exists("DRALUM.LOG") ? dir.read("DRALUM.LOG") : "(no file)";
   return r;
