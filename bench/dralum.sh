@@ -3,13 +3,10 @@
 # hundred resonances, and a long File 3) scanned by dralum against `wc -l` of the same file, side
 # by side. Size in MB from BENCH_MB (default 1024).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
+source "$(dirname "$0")/lib.sh"
 mb="${BENCH_MB:-1024}"
-[ -x "$build/bin/dralum" ] || { cmake -S "$root" -B "$build" >/dev/null && cmake --build "$build" -j --target dralum >/dev/null; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+bench_build dralum
+bench_scratch
 python3 - "$mb" <<'PY'
 import sys
 mb = int(sys.argv[1])
@@ -68,11 +65,10 @@ with open("tape.endf", "wb") as f:
     f.write(b" 0.000000+0 0.000000+0          0          0          0          0  -1 0  0    0\n")
 PY
 cat tape.endf > /dev/null  # into the page cache for both runs
-seconds() { local t0 t1; t0=$(date +%s.%N); "$@" > /dev/null; t1=$(date +%s.%N); echo "$t1 - $t0" | bc; }
-scan() { printf 'tape.endf\n\n\n' | "$build/bin/dralum"; }
-t_wc=$(seconds wc -l tape.endf)
-t_dralum=$(seconds scan)
+printf 'tape.endf\n\n\n' > answers
+t_wc=$(best_seconds /dev/null wc -l tape.endf)
+t_dralum=$(best_seconds answers "$build/bin/dralum")
 echo "size:      $(du -m tape.endf | cut -f1) MB, $(($(wc -l < ENDF.MF2) - 1)) materials"
 echo "wc -l:     ${t_wc} s"
 echo "dralum:    ${t_dralum} s"
-echo "ratio:     $(echo "scale=2; $t_dralum / $t_wc" | bc) (target: at most 3)"
+echo "ratio:     $(ratio "$t_dralum" "$t_wc") (target: at most 3)"

@@ -2,13 +2,10 @@
 # Reading speed of the I/O layer: card images read with the ENDF-6 card layout against
 # `wc -l` of the same file, side by side. Size in MB from BENCH_MB (default 1024).
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
+source "$(dirname "$0")/lib.sh"
 mb="${BENCH_MB:-1024}"
-[ -x "$build/bin/io_scan" ] || { cmake -S "$root" -B "$build" >/dev/null && cmake --build "$build" -j --target io_scan >/dev/null; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+bench_build io_scan
+bench_scratch
 # 81 bytes per card (80 columns and the line end): 66 columns of numbers, MAT, MF, MT and sequence number.
 python3 - "$mb" <<'PY'
 import sys
@@ -20,10 +17,9 @@ with open("cards.txt", "wb") as f:
         f.write(block)
 PY
 cat cards.txt > /dev/null  # into the page cache for both runs
-seconds() { local t0 t1; t0=$(date +%s.%N); "$@" > /dev/null; t1=$(date +%s.%N); echo "$t1 - $t0" | bc; }
-t_wc=$(seconds wc -l cards.txt)
-t_io=$(seconds "$build/bin/io_scan")
+t_wc=$(best_seconds /dev/null wc -l cards.txt)
+t_io=$(best_seconds /dev/null "$build/bin/io_scan")
 echo "size: $(du -m cards.txt | cut -f1) MB"
 echo "wc -l:   ${t_wc} s"
 echo "io_scan: ${t_io} s"
-echo "ratio:   $(echo "scale=2; $t_io / $t_wc" | bc) (target: at most 3)"
+echo "ratio:   $(ratio "$t_io" "$t_wc")"

@@ -4,11 +4,10 @@
 # Size in MB from BENCH_MB (default 1024), decks from BENCH_DECKS (default 10000).
 set -euo pipefail
 
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
+source "$(dirname "$0")/lib.sh"
 bytes=$(( ${BENCH_MB:-1024} * 1048576 ))
 decks=${BENCH_DECKS:-10000}
-[ -x "$build/bin/tovesk" ] || { cmake -S "$root" -B "$build" >/dev/null && cmake --build "$build" -j --target tovesk >/dev/null; }
+bench_build tovesk
 bin="$build/bin/tovesk"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tovesk-bench.XXXXXX")

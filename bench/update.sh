@@ -3,14 +3,11 @@
 # all, default 500) and a list of one directory line per table, against `wc -l` of the same
 # file, side by side; each time is the best of three runs, as other work shares the machine.
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
+source "$(dirname "$0")/lib.sh"
 mb="${BENCH_MB:-500}"
 tables=2000
-[ -x "$build/bin/update" ] || { cmake -S "$root" -B "$build" >/dev/null && cmake --build "$build" -j --target update >/dev/null; }
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+bench_build update
+bench_scratch
 python3 - "$mb" "$tables" <<'PY'
 import random, sys
 mb, tables = int(sys.argv[1]), int(sys.argv[2])
@@ -32,20 +29,11 @@ with open("ENDF.ACE", "w") as data, open("xsdir_lst", "w") as xsdir:
         xsdir.write("%s%12.6f    %9s%2d%2d%4d%8d%6d%6d%10.4E\n" % (zaid, 1 + t / 7, " ENDF.ACE", 0, 1, 1, per_table + 14, 0, 0, 2.5301e-08))
 PY
 cat ENDF.ACE > /dev/null  # into the page cache for both runs
-seconds() {
-  local best="" t0 t1 t
-  for _ in 1 2 3; do
-    t0=$(date +%s.%N); "$@" < xsdir_name > /dev/null; t1=$(date +%s.%N)
-    t=$(echo "$t1 - $t0" | bc)
-    if [ -z "$best" ] || [ "$(echo "$t < $best" | bc)" = 1 ]; then best=$t; fi
-  done
-  echo "$best"
-}
 echo "xsdir_lst" > xsdir_name
-t_wc=$(seconds wc -l ENDF.ACE)
-t_up=$(seconds "$build/bin/update")
+t_wc=$(best_seconds /dev/null wc -l ENDF.ACE)
+t_up=$(best_seconds xsdir_name "$build/bin/update")
 lines=$("$build/bin/update" < xsdir_name | wc -l)
 echo "size:    $(du -m ENDF.ACE | cut -f1) MB, $(wc -l < ENDF.ACE) lines, $tables tables, $lines directory lines written"
 echo "wc -l:   ${t_wc} s"
 echo "update:  ${t_up} s"
-echo "ratio:   $(echo "scale=2; $t_up / $t_wc" | bc) (target: at most 3)"
+echo "ratio:   $(ratio "$t_up" "$t_wc") (target: at most 3)"
