@@ -166,36 +166,61 @@ class Writer final : public LayoutWalk<Writer, Out> {
   Condition condition_ = Condition::none;
 };
 
+// One input field at `column` of the record, which then moves past it; the columns past the
+// record's end read as blanks.
+[[gnu::always_inline]] inline Condition read_field(const Descriptor& d, const In& item, std::size_t k, std::string_view record,
+                                                std::size_t& column) {
+  std::size_t w = d.width >= 0 ? static_cast<std::size_t>(d.width) : item.kind() == ItemKind::text ? item.text(k).size() : 0;
+  std::string_view columns;
+  if (column < record.size()) columns = {record.data() + column, std::min(w, record.size() - column)};
+  column += w;
+  switch (item.kind()) {
+    case ItemKind::integer:
+      return d.kind == Kind::integer ? read_integer(columns, item.integer(k)) : Condition::malformed;
+    case ItemKind::real:
+      return d.kind == Kind::fixed || d.kind == Kind::exponent ? read_real(columns, d.digits, item.real(k)) : Condition::malformed;
+    case ItemKind::text:
+      if (d.kind != Kind::text) return Condition::malformed;
+      read_text(columns, d.width, item.text(k));
+  }
+  return Condition::none;
+}
+
+// A record read field by field with one item per field, as most card layouts are: the walk
+// without its cursor, groups or restart.
+bool reads_flat(const Layout& layout, std::span<const In> items) {
+  if (!layout.flat() || layout.fields() < items.size()) return false;
+  for (const In& item : items)
+    if (item.count() != 1) return false;
+  return true;
+}
+
+Condition read_flat(const Layout& layout, std::span<const In> items, RecordSource& source) {
+  std::string_view record;
+  if (Condition c = source.next(record); c != Condition::none) return c;
+  std::size_t column = 0, i = 0;
+  for (const Descriptor& d : layout.descriptors()) {
+    if (d.kind == Kind::skip) column += static_cast<std::size_t>(d.count);
+    if (!d.is_data()) continue;
+    for (int r = 0; r < d.repeat; ++r, ++i) {
+      if (i == items.size()) return Condition::none;
+      if (Condition c = read_field(d, items[i], 0, record, column); c != Condition::none) return c;
+    }
+  }
+  return Condition::none;
+}
+
 class Reader final : public LayoutWalk<Reader, In> {
  public:
-  Reader(const Layout& layout, std::span<const In> items, RecordSource& source)
-      : LayoutWalk(layout, items), items_(items), source_(source) {}
+  Reader(const Layout& layout, std::span<const In> items, RecordSource& source) : LayoutWalk(layout, items), source_(source) {}
 
   Condition run() {
     if (!record_break()) return condition_;
-    if (layout_.flat() && layout_.fields() >= items_.size() && scalars()) return run_flat();
     return LayoutWalk::run() == Walk::failed ? condition_ : Condition::none;
   }
 
   bool field(const Descriptor& d, const In& item, std::size_t k) {
-    std::size_t w = d.width < 0 ? (item.kind() == ItemKind::text ? item.text(k).size() : 0) : static_cast<std::size_t>(d.width);
-    std::string_view columns = column_ < record_.size() ? record_.substr(column_, w) : std::string_view{};
-    column_ += w;
-    switch (item.kind()) {
-      case ItemKind::integer:
-        condition_ = d.kind == Kind::integer ? read_integer(columns, item.integer(k)) : Condition::malformed;
-        break;
-      case ItemKind::real:
-        condition_ = d.kind == Kind::fixed || d.kind == Kind::exponent ? read_real(columns, d.digits, item.real(k)) : Condition::malformed;
-        break;
-      case ItemKind::text:
-        if (d.kind != Kind::text) {
-          condition_ = Condition::malformed;
-          break;
-        }
-        read_text(columns, d.width, item.text(k));
-        condition_ = Condition::none;
-    }
+    condition_ = read_field(d, item, k, record_, column_);
     return condition_ == Condition::none;
   }
 
@@ -211,27 +236,6 @@ class Reader final : public LayoutWalk<Reader, In> {
   void literal(const Descriptor&) {}
 
  private:
-  // A record read field by field with one item per field, as most card layouts are.
-  Condition run_flat() {
-    std::size_t i = 0;
-    for (const Descriptor& d : d_) {
-      if (d.kind == Kind::skip) skip(d);
-      if (!d.is_data()) continue;
-      for (int r = 0; r < d.repeat; ++r, ++i) {
-        if (i == items_.size()) return Condition::none;
-        if (!field(d, items_[i], 0)) return condition_;
-      }
-    }
-    return Condition::none;
-  }
-
-  bool scalars() const {
-    for (const In& item : items_)
-      if (item.count() != 1) return false;
-    return true;
-  }
-
-  std::span<const In> items_;
   RecordSource& source_;
   std::string_view record_;
   std::size_t column_ = 0;
@@ -269,6 +273,7 @@ Condition read_records(const Layout& layout, std::span<const In> items, RecordSo
     read_text(record, layout.descriptors()[0].width, items[0].text(0));
     return Condition::none;
   }
+  if (reads_flat(layout, items)) return read_flat(layout, items, source);
   return Reader(layout, items, source).run();
 }
 
