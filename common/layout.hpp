@@ -31,6 +31,14 @@ struct Descriptor {
   bool is_data() const { return kind <= Kind::text; }
 };
 
+// A field of a flat layout at its fixed place in the record.
+struct Field {
+  std::size_t column = 0;  // from 0
+  std::size_t width = 0;
+  Descriptor::Kind kind = Descriptor::Kind::text;
+  int digits = 0;
+};
+
 class Layout {
  public:
   // Throws std::invalid_argument when the text is not a layout.
@@ -49,6 +57,8 @@ class Layout {
   bool flat() const { return flat_; }
   // Data fields of a flat layout, repeat counts included.
   std::size_t fields() const { return fields_; }
+  // The fields of a flat layout whose every field has a width, in order; empty otherwise.
+  const std::vector<Field>& plan() const { return plan_; }
   // The layout is one text field, done once: (A80), (A10), (A).
   bool single_text() const { return d_.size() == 1 && d_[0].kind == Descriptor::Kind::text && d_[0].repeat == 1; }
   const std::string& text() const { return text_; }
@@ -60,6 +70,7 @@ class Layout {
   bool has_data_ = false;
   bool flat_ = true;
   std::size_t fields_ = 0;
+  std::vector<Field> plan_;
 };
 
 }  // namespace io

@@ -195,7 +195,36 @@ bool reads_flat(const Layout& layout, std::span<const In> items) {
   return true;
 }
 
+// The same when every field has its width: each item goes straight to its columns.
+Condition read_planned(const std::vector<Field>& plan, std::span<const In> items, RecordSource& source) {
+  std::string_view record;
+  if (Condition c = source.next(record); c != Condition::none) return c;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const Field& f = plan[i];
+    const In& item = items[i];
+    std::string_view columns;
+    if (f.column < record.size()) columns = {record.data() + f.column, std::min(f.width, record.size() - f.column)};
+    Condition c = Condition::malformed;
+    switch (item.kind()) {
+      case ItemKind::integer:
+        if (f.kind == Kind::integer) c = read_integer(columns, item.integer(0));
+        break;
+      case ItemKind::real:
+        if (f.kind == Kind::fixed || f.kind == Kind::exponent) c = read_real(columns, f.digits, item.real(0));
+        break;
+      case ItemKind::text:
+        if (f.kind == Kind::text) {
+          read_text(columns, static_cast<int>(f.width), item.text(0));
+          c = Condition::none;
+        }
+    }
+    if (c != Condition::none) return c;
+  }
+  return Condition::none;
+}
+
 Condition read_flat(const Layout& layout, std::span<const In> items, RecordSource& source) {
+  if (!layout.plan().empty()) return read_planned(layout.plan(), items, source);
   std::string_view record;
   if (Condition c = source.next(record); c != Condition::none) return c;
   std::size_t column = 0, i = 0;
