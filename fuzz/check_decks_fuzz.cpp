@@ -9,18 +9,18 @@ int vutro_main();
 int simbek_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Parts parts = fuzz::split_at_nul(data, size);
-  if (fuzz::may_leave_folder(parts.second)) return 0;
+  fuzz::Halves halves = fuzz::split_at_nul(data, size);
+  if (fuzz::may_leave_folder(halves.second)) return 0;
   fuzz::Session session;
-  session.file("table.ace", parts.first);
+  session.file("table.ace", halves.first);
   session.file("eval.endf", "evaluation\n");
-  if (!parts.split) {
+  if (!halves.split) {
     session.run(vutro_main, "table.ace\neval.endf\n");
     return 0;
   }
-  session.run(vutro_main, parts.second);
+  session.run(vutro_main, halves.second);
   fuzz::Session again;
   again.file("eval.endf", "evaluation\n");
-  again.run(simbek_main, parts.second);
+  again.run(simbek_main, halves.second);
   return 0;
 }

@@ -60,7 +60,7 @@ int Session::run(int (*main_routine)(), std::string_view standard_input) const {
   return io::harness::run(main_routine);
 }
 
-Parts split_at_nul(const unsigned char* data, std::size_t size) {
+Halves split_at_nul(const unsigned char* data, std::size_t size) {
   std::string_view all(reinterpret_cast<const char*>(data), size);
   std::size_t nul = all.find('\0');
   if (nul == std::string_view::npos) return {all, {}, false};
@@ -69,11 +69,11 @@ Parts split_at_nul(const unsigned char* data, std::size_t size) {
 
 void run_on_file(int (*main_routine)(), std::string_view file_name, std::string_view answers, const unsigned char* data,
                  std::size_t size) {
-  Parts parts = split_at_nul(data, size);
-  if (may_leave_folder(parts.second)) return;
+  Halves halves = split_at_nul(data, size);
+  if (may_leave_folder(halves.second)) return;
   Session session;
-  session.file(file_name, parts.first);
-  session.run(main_routine, parts.split ? parts.second : answers);
+  session.file(file_name, halves.first);
+  session.run(main_routine, halves.split ? halves.second : answers);
 }
 
 }  // namespace fuzz

@@ -24,11 +24,11 @@ void run_on_file(int (*main_routine)(), std::string_view file_name, std::string_
 // a file outside the scratch folder, so the targets pass such inputs over.
 inline bool may_leave_folder(std::string_view input) { return input.find('/') != std::string_view::npos; }
 
-// Splits a fuzz input at its first NUL: the part before it is one text, the rest the other.
-struct Parts {
+// Splits a fuzz input at its first NUL: the text before it is one half, the rest the other.
+struct Halves {
   std::string_view first, second;
   bool split;
 };
-Parts split_at_nul(const unsigned char* data, std::size_t size);
+Halves split_at_nul(const unsigned char* data, std::size_t size);
 
 }  // namespace fuzz

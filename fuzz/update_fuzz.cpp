@@ -9,8 +9,8 @@
 int update_main();
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::Parts list = fuzz::split_at_nul(data, size);
-  fuzz::Parts rest = fuzz::split_at_nul(reinterpret_cast<const std::uint8_t*>(list.second.data()), list.second.size());
+  fuzz::Halves list = fuzz::split_at_nul(data, size);
+  fuzz::Halves rest = fuzz::split_at_nul(reinterpret_cast<const std::uint8_t*>(list.second.data()), list.second.size());
   if (fuzz::may_leave_folder(list.first) || fuzz::may_leave_folder(rest.second)) return 0;
   fuzz::Session session;
   session.file("list", list.first);
