@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/field_edit.hpp"
+#include "common/plain_integer.hpp"
 
 namespace io {
 namespace {
@@ -54,31 +55,6 @@ bool special_value(std::string_view field, bool& negative, float& v) {
 }
 
 constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-
-// The common form: blanks, an optional sign, at most nine digits, blanks. Fields are often
-// mostly blank (I11 holding 0), so blanks are passed over eight at a time.
-bool read_plain_integer(std::string_view field, std::int32_t& v) {
-  const char* p = field.data();
-  const char* end = p + field.size();
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020;
-  for (std::uint64_t word; end - p >= 8; p += 8) {
-    std::memcpy(&word, p, sizeof word);
-    if (word != eight_blanks) break;
-  }
-  while (p != end && *p == ' ') ++p;
-  while (end != p && end[-1] == ' ') --end;
-  bool negative = p != end && *p == '-';
-  if (p != end && (*p == '-' || *p == '+')) ++p;
-  if (end - p > 9) return false;
-  std::int32_t magnitude = 0;
-  for (; p != end; ++p) {
-    unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) return false;
-    magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
-  }
-  v = negative ? -magnitude : magnitude;
-  return true;
-}
 
 }  // namespace
 

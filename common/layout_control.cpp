@@ -3,6 +3,7 @@
 // group, and after the last item the walk goes on to the next data descriptor.
 #include <string>
 
+#include "common/plain_integer.hpp"
 #include "common/record_walk.hpp"
 
 namespace io::detail {
@@ -207,7 +208,8 @@ Condition read_planned(const std::vector<Field>& plan, std::span<const In> items
     Condition c = Condition::malformed;
     switch (item.kind()) {
       case ItemKind::integer:
-        if (f.kind == Kind::integer) c = read_integer(columns, item.integer(0));
+        if (f.kind == Kind::integer)
+          c = read_plain_integer(columns, item.integer(0)) ? Condition::none : read_integer(columns, item.integer(0));
         break;
       case ItemKind::real:
         if (f.kind == Kind::fixed || f.kind == Kind::exponent) c = read_real(columns, f.digits, item.real(0));
