@@ -37,6 +37,13 @@ std::array<Channel, 100> channels = [] {
 
 std::array<Channel, 100>& table() { return channels; }
 
+// The file a channel is connected to, if any; the way of every record read or written.
+FileChannel* connected_file(Unit unit) {
+  if (unit < 0 || static_cast<std::size_t>(unit) >= channels.size()) return nullptr;
+  Channel& ch = channels[static_cast<std::size_t>(unit)];
+  return ch.kind == Channel::Kind::file ? ch.file.get() : nullptr;
+}
+
 // After a close, channels 0, 5 and 6 are the console streams again.
 void disconnect(Channel& ch, std::size_t unit) {
   ch.file.reset();
@@ -184,8 +191,7 @@ Condition FileChannel::close() {
 }
 
 RecordSink& sink_for(Unit unit) {
-  if (unit > 0 && unit < static_cast<Unit>(channels.size()) && channels[static_cast<std::size_t>(unit)].kind == Channel::Kind::file)
-    return *channels[static_cast<std::size_t>(unit)].file;
+  if (FileChannel* file = connected_file(unit)) return *file;
   if (unit == console) unit = 6;
   Channel& ch = used(unit);
   switch (ch.kind) {
@@ -199,8 +205,7 @@ RecordSink& sink_for(Unit unit) {
 }
 
 RecordSource& source_for(Unit unit) {
-  if (unit > 0 && unit < static_cast<Unit>(channels.size()) && channels[static_cast<std::size_t>(unit)].kind == Channel::Kind::file)
-    return *channels[static_cast<std::size_t>(unit)].file;  // the common case, once per record
+  if (FileChannel* file = connected_file(unit)) return *file;
   if (unit == console) unit = 5;
   Channel& ch = used(unit);
   if (ch.kind == Channel::Kind::file) return *ch.file;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/plain_integer.hpp"
+
 namespace io {
 
 enum class Condition : std::uint8_t {
@@ -28,7 +30,12 @@ void edit_text(std::string& out, std::string_view item, int w);  // w < 0: the i
 
 // `field` is the columns of the field as they stand (fewer than w when the record ends early;
 // the missing columns count as blanks).
-Condition read_integer(std::string_view field, std::int32_t& v);
+Condition read_any_integer(std::string_view field, std::int32_t& v);  // every form, with its conditions
+// The common form of an integer field is read inline, since card scans convert several on
+// every card; the rest goes to read_any_integer.
+inline Condition read_integer(std::string_view field, std::int32_t& v) {
+  return read_plain_integer(field, v) ? Condition::none : read_any_integer(field, v);
+}
 Condition read_real(std::string_view field, int d, float& v);
 void read_text(std::string_view field, int w, std::span<char> item);  // w < 0: the item's length
 

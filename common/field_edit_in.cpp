@@ -10,7 +10,6 @@
 #include <string>
 
 #include "common/field_edit.hpp"
-#include "common/plain_integer.hpp"
 
 namespace io {
 namespace {
@@ -58,8 +57,7 @@ constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7
 
 }  // namespace
 
-Condition read_integer(std::string_view field, std::int32_t& v) {
-  if (read_plain_integer(field, v)) return Condition::none;
+Condition read_any_integer(std::string_view field, std::int32_t& v) {
   bool negative = false, signed_ = false, digits = false, too_large = false;
   std::int64_t magnitude = 0;
   for (NonBlank c(field); !c.done(); c.advance()) {

@@ -185,20 +185,18 @@ Layout::Layout(std::string_view text) : text_(text) {
   d_ = p.parse();
   restart_ = p.last_group();
   std::size_t column = 0;
-  bool widths = true;
   for (const Descriptor& d : d_) {
-    has_data_ = has_data_ || d.is_data();
-    flat_ = flat_ && (d.is_data() || d.kind == Descriptor::Kind::skip || d.kind == Descriptor::Kind::scale);
+    bool placed = d.is_data() ? d.width > 0 : d.kind == Descriptor::Kind::skip || d.kind == Descriptor::Kind::scale;
+    if (!placed) {
+      plan_.clear();
+      return;
+    }
     if (d.kind == Descriptor::Kind::skip) column += static_cast<std::size_t>(d.count);
-    if (!d.is_data()) continue;
-    fields_ += static_cast<std::size_t>(d.repeat);
-    widths = widths && d.width > 0;
-    for (int r = 0; widths && flat_ && r < d.repeat; ++r) {
+    for (int r = 0; d.is_data() && r < d.repeat; ++r) {
       plan_.push_back({column, static_cast<std::size_t>(d.width), d.kind, d.digits});
       column += static_cast<std::size_t>(d.width);
     }
   }
-  if (!flat_ || !widths) plan_.clear();
 }
 
 const Layout* Layout::from_text(std::string_view text) {

@@ -52,12 +52,9 @@ class Layout {
   // Where the walk resumes when the layout ends while items remain: the last group at the
   // top level, or the start.
   std::size_t restart() const { return restart_; }
-  bool has_data() const { return has_data_; }
-  // No groups, slashes or literals: one record, walked once from the left.
-  bool flat() const { return flat_; }
-  // Data fields of a flat layout, repeat counts included.
-  std::size_t fields() const { return fields_; }
-  // The fields of a flat layout whose every field has a width, in order; empty otherwise.
+  // The data fields in order at their places in the record, for a layout of one record walked
+  // once from the left (no groups, slashes or literals) whose every field has a width; empty
+  // for any other layout.
   const std::vector<Field>& plan() const { return plan_; }
   // The layout is one text field, done once: (A80), (A10), (A).
   bool single_text() const { return d_.size() == 1 && d_[0].kind == Descriptor::Kind::text && d_[0].repeat == 1; }
@@ -67,9 +64,6 @@ class Layout {
   std::string text_;
   std::vector<Descriptor> d_;
   std::size_t restart_ = 0;
-  bool has_data_ = false;
-  bool flat_ = true;
-  std::size_t fields_ = 0;
   std::vector<Field> plan_;
 };
 

@@ -3,7 +3,6 @@
 // group, and after the last item the walk goes on to the next data descriptor.
 #include <string>
 
-#include "common/plain_integer.hpp"
 #include "common/record_walk.hpp"
 
 namespace io::detail {
@@ -167,76 +166,43 @@ class Writer final : public LayoutWalk<Writer, Out> {
   Condition condition_ = Condition::none;
 };
 
-// One input field at `column` of the record, which then moves past it; the columns past the
-// record's end read as blanks.
-[[gnu::always_inline]] inline Condition read_field(const Descriptor& d, const In& item, std::size_t k, std::string_view record,
-                                                std::size_t& column) {
-  std::size_t w = d.width >= 0 ? static_cast<std::size_t>(d.width) : item.kind() == ItemKind::text ? item.text(k).size() : 0;
-  std::string_view columns;
-  if (column < record.size()) columns = {record.data() + column, std::min(w, record.size() - column)};
-  column += w;
+// One input field in its columns (fewer when the record ends early; the missing ones count as
+// blanks), or the malformed condition when the field's kind is not the item's. Inlined into
+// both ways of reading, as it runs for every field of every card.
+[[gnu::always_inline]] inline Condition read_field(Descriptor::Kind kind, int width, int digits, std::string_view columns, const In& item, std::size_t k) {
   switch (item.kind()) {
     case ItemKind::integer:
-      return d.kind == Kind::integer ? read_integer(columns, item.integer(k)) : Condition::malformed;
+      return kind == Kind::integer ? read_integer(columns, item.integer(k)) : Condition::malformed;
     case ItemKind::real:
-      return d.kind == Kind::fixed || d.kind == Kind::exponent ? read_real(columns, d.digits, item.real(k)) : Condition::malformed;
+      return kind == Kind::fixed || kind == Kind::exponent ? read_real(columns, digits, item.real(k)) : Condition::malformed;
     case ItemKind::text:
-      if (d.kind != Kind::text) return Condition::malformed;
-      read_text(columns, d.width, item.text(k));
+      if (kind != Kind::text) return Condition::malformed;
+      read_text(columns, width, item.text(k));
   }
   return Condition::none;
 }
 
-// A record read field by field with one item per field, as most card layouts are: the walk
-// without its cursor, groups or restart.
-bool reads_flat(const Layout& layout, std::span<const In> items) {
-  if (!layout.flat() || layout.fields() < items.size()) return false;
+// Columns [column, column + w) of a record, cut at its end.
+[[gnu::always_inline]] inline std::string_view columns_of(std::string_view record, std::size_t column, std::size_t w) {
+  return column < record.size() ? std::string_view(record.data() + column, std::min(w, record.size() - column)) : std::string_view{};
+}
+
+// A card read with a layout of fixed places and one scalar item per field, as most reads of
+// the suite are: each item goes straight to its columns, without the walk.
+bool reads_by_plan(const Layout& layout, std::span<const In> items) {
+  if (layout.plan().size() < items.size() || layout.plan().empty()) return false;
   for (const In& item : items)
     if (item.count() != 1) return false;
   return true;
 }
 
-// The same when every field has its width: each item goes straight to its columns.
-Condition read_planned(const std::vector<Field>& plan, std::span<const In> items, RecordSource& source) {
+Condition read_by_plan(const std::vector<Field>& plan, std::span<const In> items, RecordSource& source) {
   std::string_view record;
   if (Condition c = source.next(record); c != Condition::none) return c;
   for (std::size_t i = 0; i < items.size(); ++i) {
     const Field& f = plan[i];
-    const In& item = items[i];
-    std::string_view columns;
-    if (f.column < record.size()) columns = {record.data() + f.column, std::min(f.width, record.size() - f.column)};
-    Condition c = Condition::malformed;
-    switch (item.kind()) {
-      case ItemKind::integer:
-        if (f.kind == Kind::integer)
-          c = read_plain_integer(columns, item.integer(0)) ? Condition::none : read_integer(columns, item.integer(0));
-        break;
-      case ItemKind::real:
-        if (f.kind == Kind::fixed || f.kind == Kind::exponent) c = read_real(columns, f.digits, item.real(0));
-        break;
-      case ItemKind::text:
-        if (f.kind == Kind::text) {
-          read_text(columns, static_cast<int>(f.width), item.text(0));
-          c = Condition::none;
-        }
-    }
+    Condition c = read_field(f.kind, static_cast<int>(f.width), f.digits, columns_of(record, f.column, f.width), items[i], 0);
     if (c != Condition::none) return c;
-  }
-  return Condition::none;
-}
-
-Condition read_flat(const Layout& layout, std::span<const In> items, RecordSource& source) {
-  if (!layout.plan().empty()) return read_planned(layout.plan(), items, source);
-  std::string_view record;
-  if (Condition c = source.next(record); c != Condition::none) return c;
-  std::size_t column = 0, i = 0;
-  for (const Descriptor& d : layout.descriptors()) {
-    if (d.kind == Kind::skip) column += static_cast<std::size_t>(d.count);
-    if (!d.is_data()) continue;
-    for (int r = 0; r < d.repeat; ++r, ++i) {
-      if (i == items.size()) return Condition::none;
-      if (Condition c = read_field(d, items[i], 0, record, column); c != Condition::none) return c;
-    }
   }
   return Condition::none;
 }
@@ -251,7 +217,9 @@ class Reader final : public LayoutWalk<Reader, In> {
   }
 
   bool field(const Descriptor& d, const In& item, std::size_t k) {
-    condition_ = read_field(d, item, k, record_, column_);
+    std::size_t w = d.width >= 0 ? static_cast<std::size_t>(d.width) : item.kind() == ItemKind::text ? item.text(k).size() : 0;
+    condition_ = read_field(d.kind, d.width, d.digits, columns_of(record_, column_, w), item, k);
+    column_ += w;
     return condition_ == Condition::none;
   }
 
@@ -275,10 +243,8 @@ class Reader final : public LayoutWalk<Reader, In> {
 
 // A layout of one text field with one text item, the most frequent statement of the suite's
 // line copies and scans, takes a shorter way with the same result.
-bool one_text(const Layout& layout, std::span<const Out> items) {
-  return layout.single_text() && items.size() == 1 && items[0].kind() == ItemKind::text && items[0].count() == 1;
-}
-bool one_text(const Layout& layout, std::span<const In> items) {
+template <class Item>
+bool one_text(const Layout& layout, std::span<const Item> items) {
   return layout.single_text() && items.size() == 1 && items[0].kind() == ItemKind::text && items[0].count() == 1;
 }
 
@@ -304,7 +270,7 @@ Condition read_records(const Layout& layout, std::span<const In> items, RecordSo
     read_text(record, layout.descriptors()[0].width, items[0].text(0));
     return Condition::none;
   }
-  if (reads_flat(layout, items)) return read_flat(layout, items, source);
+  if (reads_by_plan(layout, items)) return read_by_plan(layout.plan(), items, source);
   return Reader(layout, items, source).run();
 }
 

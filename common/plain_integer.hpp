@@ -1,5 +1,4 @@
-// The common form of an integer field, read without a call: the layout walk converts card
-// fields with it directly and leaves every other form to read_integer.
+// The common form of an integer field, read inline by io::read_integer.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace io {
 
@@ -48,9 +51,17 @@ constexpr bool is_blank(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' '; });
 }
 
-// Length of s without its trailing blanks.
+// Length of s without its trailing blanks. Card images are often padded out to column 80, so
+// at run time blank runs are passed over eight columns at a time.
 constexpr std::size_t trimmed_length(std::string_view s) {
   std::size_t n = s.size();
+  if (!std::is_constant_evaluated()) {
+    constexpr std::uint64_t eight_blanks = 0x2020202020202020;
+    for (std::uint64_t word; n >= 8; n -= 8) {
+      std::memcpy(&word, s.data() + n - 8, sizeof word);
+      if (word != eight_blanks) break;
+    }
+  }
   while (n > 0 && s[n - 1] == ' ') --n;
   return n;
 }

@@ -3,7 +3,7 @@
 // is copied as it stands, less its trailing blanks.
 #include <array>
 #include <cstdint>
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -33,17 +33,9 @@ constexpr io::Unit master = 1;
 constexpr io::Unit output = 2;  // each deck file in turn; "dflt.2" before the first marker line
 
 // The line's last column that is not a blank, or 1 when columns 2-80 are all blank (column 1
-// is not examined). Cards are often padded out to column 80, so blank runs are passed over
-// eight columns at a time.
+// is not examined).
 std::int32_t last_column(const Card& CARD) {
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020;
-  std::int32_t ICOL = 80;
-  for (std::uint64_t word; ICOL > 8; ICOL -= 8) {
-    std::memcpy(&word, CARD.c.data() + ICOL - 8, sizeof word);
-    if (word != eight_blanks) break;
-  }
-  while (ICOL > 1 && CARD[static_cast<std::size_t>(ICOL - 1)] == ' ') --ICOL;
-  return ICOL;
+  return static_cast<std::int32_t>(std::max<std::size_t>(1, io::trimmed_length(CARD.view())));
 }
 
 }  // namespace
