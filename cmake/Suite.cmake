@@ -1,3 +1,18 @@
+# suite_program(<name> <main source> <library>): a program of the suite, built from its main
+# routine and the library of its folder (or suite_io alone), installed under its own name.
+function(suite_program name source library)
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${library})
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+endfunction()
+
+# suite_parts(<name> <sources>): the routines of a program folder other than its main routines,
+# in a library that the programs, their tests and the fuzz targets link.
+function(suite_parts name)
+  add_library(${name} STATIC ${ARGN})
+  target_link_libraries(${name} PUBLIC suite_io)
+endfunction()
+
 # suite_tests(<target> SOURCES <files> [LIBRARIES <libraries>] [PROGRAMS <programs>])
 # A GoogleTest binary for a program folder: each program P is built first and its path reaches
 # the tests as P_BIN (upper case), for the end-to-end runs.
