@@ -2,14 +2,8 @@
 # Runs dralum on the bundled example tape and shows the summary table it writes.
 # From the repository root: examples/run-dralum.sh
 set -euo pipefail
-root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${BUILD_DIR:-$root/build}"
-[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" >/dev/null
-cmake --build "$build" -j --target dralum >/dev/null
-run="$build/example-run"
-mkdir -p "$run"
-cp "$root/examples/dralum/example.endf" "$run/example.endf"
-cd "$run"
+source "$(dirname "$0")/lib.sh"
+example_run_folder dralum example-run "$root/examples/dralum/example.endf"
 # Library name, then the default table (ENDF.MF2) and log (DRALUM.LOG) names.
 printf 'example.endf\n\n\n' | "$build/bin/dralum"
 echo
