@@ -2,7 +2,9 @@
 // console streams with their carriage control.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,33 +16,61 @@
 namespace io::detail {
 
 // A file connected to a channel: records are read through a line reader and written through
-// a buffer, both at the channel's one position.
+// a buffer, both at the channel's one position. Only a regular file is positioned, stepped
+// back over and cut; a device or pipe takes its records in order. A named pipe is opened by the
+// system only at its first read or write, for that direction alone: held open the other way it
+// would wait for a partner that never comes, or keep its end from coming.
 class FileChannel final : public RecordSink, public RecordSource {
  public:
-  FileChannel(std::string name, int fd);
+  enum class Access { regular, stream, pipe_unopened };
+  FileChannel(std::string name, int fd, Access access);
   ~FileChannel();
   FileChannel(const FileChannel&) = delete;
   FileChannel& operator=(const FileChannel&) = delete;
 
   const std::string& name() const { return name_; }
-  Condition put(std::string_view record) override;
-  Condition next(std::string_view& record) override;
+  // Records are passed to the system when a quarter megabyte of them is buffered.
+  static constexpr std::size_t pending_limit = 1 << 18;
+  Condition put(std::string_view record) override {
+    if (reading_ || access_ == Access::pipe_unopened) [[unlikely]]
+      if (Condition c = start_writing(); c != Condition::none) return c;
+    if (record.size() >= pending_capacity - pending_size_) [[unlikely]] return put_beyond_buffer(record);
+    std::memcpy(pending_.get() + pending_size_, record.data(), record.size());
+    pending_size_ += record.size();
+    pending_[pending_size_++] = '\n';
+    return pending_size_ >= pending_limit ? flush() : Condition::none;
+  }
+  // Reading after writes goes on where the writes ended.
+  Condition next(std::string_view& record) override {
+    if (!reading_ || access_ == Access::pipe_unopened) [[unlikely]]
+      if (Condition c = start_reading(); c != Condition::none) return c;
+    return reader_.next(record);
+  }
   Condition step_back();
   Condition rewind();
   // Writes what is buffered and, after a write, cuts the file there; closes the descriptor.
   Condition close();
 
  private:
+  Condition open_pipe(int direction);
+  Condition start_reading();
+  Condition start_writing();
+  Condition put_beyond_buffer(std::string_view record);
+  Condition write_through(const char* bytes, std::size_t size);
   Condition flush();
-  Condition cut_after_writes();
+
+  // Room for the records of a buffer not yet passed on, and for one more of a few kilobytes.
+  static constexpr std::size_t pending_capacity = pending_limit + 4096;
 
   std::string name_;
   int fd_;
+  Access access_;
   LineReader reader_;
   bool reading_ = true;
   bool last_was_write_ = false;
-  std::string pending_;          // records written and not yet passed to the system
-  std::int64_t write_offset_ = 0;  // file offset where pending_ goes
+  std::unique_ptr<char[]> pending_;  // records written and not yet passed to the system
+  std::size_t pending_size_ = 0;
+  std::int64_t write_offset_ = 0;  // file offset where pending_ goes (regular files)
 };
 
 // Console output: carriage control of standard output, and standard error.
@@ -69,11 +99,32 @@ bool ask_file_name(Unit unit, std::string& answer);
 // The final line feed of standard output when a record left its line open.
 void end_console();
 
+// What each channel number is connected to.
+struct Channel {
+  enum class Kind { unconnected, console_in, console_out, error_out, file } kind = Kind::unconnected;
+  std::unique_ptr<FileChannel> file;
+
+  // What a channel is when a run starts.
+  static constexpr Kind kind_at_start(std::size_t unit) {
+    return unit == 0 ? Kind::error_out : unit == 5 ? Kind::console_in : unit == 6 ? Kind::console_out : Kind::unconnected;
+  }
+};
+inline constexpr std::size_t channel_count = 100;
+extern std::array<Channel, channel_count> channels;
+
+// The file a channel is connected to, if any: the way of most records read or written.
+inline FileChannel* connected_file(Unit unit) {
+  if (unit < 0 || static_cast<std::size_t>(unit) >= channel_count) return nullptr;
+  Channel& ch = channels[static_cast<std::size_t>(unit)];
+  return ch.kind == Channel::Kind::file ? ch.file.get() : nullptr;
+}
 // Where a read or write on `unit` goes; an unconnected file channel gets its default file.
 RecordSink& sink_for(Unit unit);
 RecordSource& source_for(Unit unit);
 
 void close_all();
+// Every channel closed and back to what it is when a run starts.
+void reset_channels();
 
 // Ends the run through the diagnostic for a condition on a channel; the file named is the
 // channel's own unless `name` is given (an open or close that failed).
@@ -85,6 +136,10 @@ Outcome settle(Condition c, Unit unit, unsigned branches);
 
 // The "channel" of a read or write on a text variable, for diagnostics.
 inline constexpr Unit internal_record = -2;
+
+// Standard output refused a write (errno tells why): the run ends through the diagnostic,
+// unless one is already on its way.
+void console_output_failed();
 
 // Ends the run with `code` after closing every channel.
 [[noreturn]] void end_run(int code);

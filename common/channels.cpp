@@ -12,50 +12,32 @@
 #include "common/channel_table.hpp"
 
 namespace io::detail {
+
+// A namespace-scope table: built before main and destroyed only after the end-of-run handler
+// has closed its channels.
+std::array<Channel, channel_count> channels = [] {
+  std::array<Channel, channel_count> a;
+  for (std::size_t unit = 0; unit < a.size(); ++unit) a[unit].kind = Channel::kind_at_start(unit);
+  return a;
+}();
+
 namespace {
-
-constexpr std::size_t pending_limit = 1 << 18;
-
-struct Channel {
-  enum class Kind { unconnected, console_in, console_out, error_out, file } kind = Kind::unconnected;
-  std::unique_ptr<FileChannel> file;
-};
 
 ConsoleOut console_out;
 ErrorOut error_out;
 ConsoleIn console_in;
 
-// A namespace-scope table: built before main and destroyed only after the end-of-run handler
-// has closed its channels.
-std::array<Channel, 100> channels = [] {
-  std::array<Channel, 100> a;
-  a[0].kind = Channel::Kind::error_out;
-  a[5].kind = Channel::Kind::console_in;
-  a[6].kind = Channel::Kind::console_out;
-  return a;
-}();
-
-std::array<Channel, 100>& table() { return channels; }
-
-// The file a channel is connected to, if any; the way of every record read or written.
-FileChannel* connected_file(Unit unit) {
-  if (unit < 0 || static_cast<std::size_t>(unit) >= channels.size()) return nullptr;
-  Channel& ch = channels[static_cast<std::size_t>(unit)];
-  return ch.kind == Channel::Kind::file ? ch.file.get() : nullptr;
-}
-
-// After a close, channels 0, 5 and 6 are the console streams again.
+// After a close a channel is unconnected; channel 5 or 6 opened on a file stays a file
+// channel from then on, with the default connection of any other. Channel 0 is standard error
+// again.
 void disconnect(Channel& ch, std::size_t unit) {
   ch.file.reset();
-  ch.kind = unit == 0 ? Channel::Kind::error_out
-            : unit == 5 ? Channel::Kind::console_in
-            : unit == 6 ? Channel::Kind::console_out
-                        : Channel::Kind::unconnected;
+  ch.kind = unit == 0 ? Channel::Kind::error_out : Channel::Kind::unconnected;
 }
 
 Channel& channel(Unit unit) {
-  if (unit < 0 || static_cast<std::size_t>(unit) >= table().size()) throw std::out_of_range("channel number " + std::to_string(unit));
-  return table()[static_cast<std::size_t>(unit)];
+  if (unit < 0 || static_cast<std::size_t>(unit) >= channels.size()) throw std::out_of_range("channel number " + std::to_string(unit));
+  return channels[static_cast<std::size_t>(unit)];
 }
 
 // The name rules: trailing blanks are not part of the name; a slash or backslash in the last
@@ -68,38 +50,41 @@ bool refused(std::string_view text) {
   return false;
 }
 
-bool is_directory(int fd) {
-  struct stat st {};
-  return ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-Condition open_file(const std::string& name, Status status, int& fd) {
+// Opens the named file for reading and writing where the system allows, else for reading.
+Condition open_file(const std::string& name, Status status, std::unique_ptr<FileChannel>& file) {
   if (name.find('\0') != std::string::npos) {
     errno = EINVAL;
     return status == Status::old ? Condition::file_missing : Condition::os_failure;
   }
-  int create = status == Status::old ? 0 : O_CREAT;
-  // A named pipe is only read: holding its writing end as well would keep its end from coming.
   struct stat st {};
-  int access = ::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode) ? O_RDONLY : O_RDWR;
-  fd = ::open(name.c_str(), access | create | O_CLOEXEC, 0666);
+  if (::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+    file = std::make_unique<FileChannel>(name, -1, FileChannel::Access::pipe_unopened);
+    return Condition::none;
+  }
+  int create = status == Status::old ? 0 : O_CREAT;
+  int fd = ::open(name.c_str(), O_RDWR | create | O_CLOEXEC, 0666);
   if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EISDIR || errno == ETXTBSY))
     fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return status == Status::old && errno == ENOENT ? Condition::file_missing : Condition::os_failure;
-  if (is_directory(fd)) {
+  bool stated = ::fstat(fd, &st) == 0;
+  if (!stated || S_ISDIR(st.st_mode)) {
+    if (stated) errno = EISDIR;
     ::close(fd);
-    errno = EISDIR;
     return Condition::os_failure;
   }
+  file = std::make_unique<FileChannel>(name, fd, S_ISREG(st.st_mode) ? FileChannel::Access::regular : FileChannel::Access::stream);
   return Condition::none;
 }
 
-Condition connect(Unit unit, std::string name, Status status) {
-  int fd = -1;
-  if (Condition c = open_file(name, status, fd); c != Condition::none) return c;
+// Connects the channel to the file, closing what it was connected to once the file is open:
+// an open that fails leaves the channel as it was.
+Condition connect(Unit unit, const std::string& name, Status status) {
+  std::unique_ptr<FileChannel> file;
+  if (Condition c = open_file(name, status, file); c != Condition::none) return c;
+  io::close(unit);
   Channel& ch = channel(unit);
   ch.kind = Channel::Kind::file;
-  ch.file = std::make_unique<FileChannel>(std::move(name), fd);
+  ch.file = std::move(file);
   return Condition::none;
 }
 
@@ -115,16 +100,30 @@ Channel& used(Unit unit) {
 
 }  // namespace
 
-FileChannel::FileChannel(std::string name, int fd) : name_(std::move(name)), fd_(fd) { reader_.attach(fd_, 0); }
+FileChannel::FileChannel(std::string name, int fd, Access access) : name_(std::move(name)), fd_(fd), access_(access) {
+  reader_.attach(fd_, 0);
+}
 
 FileChannel::~FileChannel() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-Condition FileChannel::flush() {
+// The system open of a named pipe, at its first read (O_RDONLY) or write (O_WRONLY).
+Condition FileChannel::open_pipe(int direction) {
+  int fd = ::open(name_.c_str(), direction | O_CLOEXEC);
+  if (fd < 0) return Condition::os_failure;
+  fd_ = fd;
+  access_ = Access::stream;
+  reader_.attach(fd_, 0);
+  return Condition::none;
+}
+
+// Bytes passed to the system at the channel's write position.
+Condition FileChannel::write_through(const char* bytes, std::size_t size) {
   std::size_t done = 0;
-  while (done < pending_.size()) {
-    ssize_t n = ::pwrite(fd_, pending_.data() + done, pending_.size() - done, write_offset_);
+  while (done < size) {
+    ssize_t n = access_ == Access::regular ? ::pwrite(fd_, bytes + done, size - done, write_offset_)
+                                           : ::write(fd_, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -133,59 +132,71 @@ Condition FileChannel::flush() {
     done += static_cast<std::size_t>(n);
     write_offset_ += n;
   }
-  pending_.clear();
   return Condition::none;
 }
 
-Condition FileChannel::cut_after_writes() {
-  if (Condition c = flush(); c != Condition::none) return c;
-  if (last_was_write_ && ::ftruncate(fd_, write_offset_) != 0) return Condition::os_failure;
+Condition FileChannel::flush() {
+  if (Condition c = write_through(pending_.get(), pending_size_); c != Condition::none) return c;
+  pending_size_ = 0;
   return Condition::none;
 }
 
-Condition FileChannel::put(std::string_view record) {
+// A write after reads, or the first write of a named pipe. A last line read without a line
+// end is a record of its own: the records written start after it.
+Condition FileChannel::start_writing() {
+  if (access_ == Access::pipe_unopened)
+    if (Condition c = open_pipe(O_WRONLY); c != Condition::none) return c;
+  if (!pending_) pending_ = std::make_unique_for_overwrite<char[]>(pending_capacity);
   if (reading_) {
     write_offset_ = reader_.offset();
     reading_ = false;
+    if (reader_.last_line_unterminated()) pending_[pending_size_++] = '\n';
   }
   last_was_write_ = true;
-  if (pending_.capacity() < pending_limit) pending_.reserve(pending_limit + 4096);
-  pending_ += record;
-  pending_ += '\n';
-  return pending_.size() >= pending_limit ? flush() : Condition::none;
+  return Condition::none;
 }
 
-Condition FileChannel::next(std::string_view& record) {
+// A record too long for what is left of the buffer: with the buffer, it is more than a quarter
+// megabyte, all passed to the system now.
+Condition FileChannel::put_beyond_buffer(std::string_view record) {
+  if (Condition c = flush(); c != Condition::none) return c;
+  if (Condition c = write_through(record.data(), record.size()); c != Condition::none) return c;
+  return write_through("\n", 1);
+}
+
+// A read or step back after writes, or the first read of a named pipe.
+Condition FileChannel::start_reading() {
+  if (access_ == Access::pipe_unopened)
+    if (Condition c = open_pipe(O_RDONLY); c != Condition::none) return c;
   if (!reading_) {
     if (Condition c = flush(); c != Condition::none) return c;
-    reader_.seek(write_offset_);
+    if (access_ == Access::regular) reader_.seek(write_offset_);
     reading_ = true;
   }
   last_was_write_ = false;
-  return reader_.next(record);
+  return Condition::none;
 }
 
 Condition FileChannel::step_back() {
-  if (!reading_) {
-    if (Condition c = cut_after_writes(); c != Condition::none) return c;
-    reader_.seek(write_offset_);
-    reading_ = true;
-  }
-  last_was_write_ = false;
+  if (access_ == Access::pipe_unopened) return Condition::none;
+  if (Condition c = start_reading(); c != Condition::none) return c;
   return reader_.step_back();
 }
 
+// Only a regular file goes back to its start; the records written stay until the close cuts.
 Condition FileChannel::rewind() {
-  if (Condition c = cut_after_writes(); c != Condition::none) return c;
+  if (Condition c = flush(); c != Condition::none) return c;
   last_was_write_ = false;
-  reader_.seek(0);
+  if (access_ == Access::regular) reader_.seek(0);
   reading_ = true;
   return Condition::none;
 }
 
 Condition FileChannel::close() {
-  Condition c = cut_after_writes();
-  if (::close(fd_) != 0 && c == Condition::none) c = Condition::os_failure;
+  Condition c = flush();
+  if (c == Condition::none && last_was_write_ && access_ == Access::regular && ::ftruncate(fd_, write_offset_) != 0)
+    c = Condition::os_failure;
+  if (fd_ >= 0 && ::close(fd_) != 0 && c == Condition::none) c = Condition::os_failure;
   fd_ = -1;
   return c;
 }
@@ -212,9 +223,14 @@ RecordSource& source_for(Unit unit) {
   return console_in;
 }
 
+void reset_channels() {
+  close_all();
+  for (std::size_t unit = 0; unit < channels.size(); ++unit) channels[unit].kind = Channel::kind_at_start(unit);
+}
+
 void close_all() {
-  for (std::size_t unit = 0; unit < table().size(); ++unit) {
-    Channel& ch = table()[unit];
+  for (std::size_t unit = 0; unit < channels.size(); ++unit) {
+    Channel& ch = channels[unit];
     if (ch.kind != Channel::Kind::file) continue;
     std::string name = ch.file->name();
     Condition c = ch.file->close();
@@ -239,12 +255,8 @@ Outcome open(Unit unit, std::string_view name, Status status, unsigned branches)
     text = answer;
     if (!is_blank(text) && refused(text)) text = {};
   }
-  Condition c = Condition::name_refused;
   std::string file(text.substr(0, trimmed_length(text)));
-  if (!refused(text)) {
-    if (ch.kind == Channel::Kind::file) close(unit);
-    c = connect(unit, file, status);
-  }
+  Condition c = refused(text) ? Condition::name_refused : connect(unit, file, status);
   if (c == Condition::none) return Outcome::ok;
   if (branches & error_branch) return Outcome::error;
   report(c, unit, file);

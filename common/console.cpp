@@ -13,18 +13,24 @@ constexpr std::size_t out_limit = 1 << 16;
 constexpr std::size_t name_answer_limit = 255;
 
 std::string out;           // standard output not yet written
+bool out_failed = false;   // standard output refused a write: nothing more goes there
 bool any_record = false;   // a record has been written to standard output
 bool line_open = false;    // the last record's line has no line feed after it yet
 LineReader in;
 bool in_attached = false;
 
-void write_all(int fd, std::string_view bytes) {
+// False, with errno set, when the system refuses the bytes.
+bool write_all(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;  // a console that takes nothing more: the rest is lost, the run goes on
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return false;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
 bool terminals() { return ::isatty(1) && ::isatty(2); }
@@ -36,9 +42,15 @@ void console_bytes(std::string_view bytes) {
   if (out.size() >= out_limit) flush_console();
 }
 
+// Standard output that cannot be written ends the run like any failed write; what it refused
+// is dropped, so the diagnostic and the end of the run do not try it again.
 void flush_console() {
-  write_all(1, out);
+  bool written = out_failed || write_all(1, out);
   out.clear();
+  if (!written) {
+    out_failed = true;
+    console_output_failed();
+  }
 }
 
 // The first character is carriage control; the line break comes before the text.
@@ -77,7 +89,7 @@ Condition ErrorOut::put(std::string_view record) {
   before_error_output();
   std::string line(record);
   line += '\n';
-  write_all(2, line);
+  write_all(2, line);  // standard error that takes nothing has nowhere to report it
   return Condition::none;
 }
 
@@ -104,6 +116,7 @@ bool ask_file_name(Unit unit, std::string& answer) {
 
 void reset_console() {
   out.clear();
+  out_failed = false;
   any_record = false;
   line_open = false;
   in_attached = false;

@@ -20,7 +20,13 @@ enum class Condition : std::uint8_t {
   name_refused,
   os_failure,
   overflow,      // an internal write past the end of its variable
+  too_long,      // a record written longer than longest_record
 };
+
+// The longest record the layer holds: a line read keeps its first longest_record characters
+// (the rest is read through and passed over), and a write may not build a longer one. No layout
+// of the suite comes near it.
+inline constexpr std::size_t longest_record = std::size_t{1} << 20;
 
 // Each appends exactly `w` characters to `out`.
 void edit_integer(std::string& out, std::int32_t v, int w, int min_digits = -1);
@@ -36,7 +42,15 @@ Condition read_any_integer(std::string_view field, std::int32_t& v);  // every f
 inline Condition read_integer(std::string_view field, std::int32_t& v) {
   return read_plain_integer(field, v) ? Condition::none : read_any_integer(field, v);
 }
-Condition read_real(std::string_view field, int d, float& v);
+// The form of nearly every real field of a card: blanks, then with no blank among them a sign,
+// digits with a point and an exponent of a letter or sign and digits, then blanks; at most
+// seven significant digits and a power of ten from -10 to 10. True with its value, the value
+// read_any_real gives; false, with v untouched, for any other field.
+bool read_compact_real(std::string_view field, int d, float& v);
+Condition read_any_real(std::string_view field, int d, float& v);  // every form, with its conditions
+inline Condition read_real(std::string_view field, int d, float& v) {
+  return read_compact_real(field, d, v) ? Condition::none : read_any_real(field, d, v);
+}
 void read_text(std::string_view field, int w, std::span<char> item);  // w < 0: the item's length
 
 }  // namespace io

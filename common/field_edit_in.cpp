@@ -46,7 +46,7 @@ bool special_value(std::string_view field, bool& negative, float& v) {
   std::string_view w(word, n);
   negative = !w.empty() && w[0] == '-';
   if (!w.empty() && (w[0] == '-' || w[0] == '+')) w.remove_prefix(1);
-  if (w == "INF" || w == "INFINITY") v = std::numeric_limits<float>::infinity();
+  if (w == "INF") v = std::numeric_limits<float>::infinity();
   else if (w == "NAN") v = std::numeric_limits<float>::quiet_NaN();
   else return false;
   if (negative) v = -v;
@@ -55,7 +55,62 @@ bool special_value(std::string_view field, bool& negative, float& v) {
 
 constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
+// At most seven significant digits and a power of ten from -10 to 10 are both exact in single
+// precision, so one correctly rounded multiplication or division gives the nearest value.
+float exact_value(std::int32_t digits, std::int64_t scale) {
+  return scale >= 0 ? static_cast<float>(digits) * powers_of_ten[scale] : static_cast<float>(digits) / powers_of_ten[-scale];
+}
+
 }  // namespace
+
+bool read_compact_real(std::string_view field, int d, float& v) {
+  const char* p = field.data();
+  const char* end = p + field.size();
+  while (p != end && *p == ' ') ++p;
+  while (end != p && end[-1] == ' ') --end;
+  bool negative = p != end && *p == '-';
+  if (p != end && (*p == '-' || *p == '+')) ++p;
+  std::int32_t digits = 0;
+  int count = 0;
+  std::int64_t scale = 0;
+  bool point = false, mantissa = false;
+  for (; p != end; ++p) {
+    unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+    if (digit <= 9) {
+      mantissa = true;
+      if (count > 0 || digit != 0) {
+        if (count == 7) return false;
+        digits = digits * 10 + static_cast<std::int32_t>(digit);
+        ++count;
+      }
+      if (point) --scale;
+    } else if (*p == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!mantissa) return false;
+  if (!point) scale -= d;
+  if (p != end) {
+    char u = upper(*p);
+    if (u == 'E' || u == 'D' || u == 'Q') ++p;
+    else if (u != '+' && u != '-') return false;
+    bool exponent_negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
+    if (p == end || end - p > 3) return false;
+    std::int64_t exponent = 0;
+    for (; p != end; ++p) {
+      if (!is_digit(*p)) return false;
+      exponent = exponent * 10 + (*p - '0');
+    }
+    scale += exponent_negative ? -exponent : exponent;
+  }
+  if (count > 0 && (scale < -10 || scale > 10)) return false;
+  float value = count > 0 ? exact_value(digits, scale) : 0.0f;
+  v = negative ? -value : value;
+  return true;
+}
 
 Condition read_any_integer(std::string_view field, std::int32_t& v) {
   bool negative = false, signed_ = false, digits = false, too_large = false;
@@ -82,9 +137,10 @@ Condition read_any_integer(std::string_view field, std::int32_t& v) {
   return Condition::none;
 }
 
-// Mantissa with an optional point, then an exponent given by E, D or Q (either case) with an
-// optional sign, or by a bare sign; with no point the last d digits are decimals.
-Condition read_real(std::string_view field, int d, float& v) {
+// Mantissa of at least one digit with an optional point, then an exponent given by E, D or Q
+// (either case) with an optional sign and digits (none: exponent 0), or by a sign and digits;
+// with no point the last d digits are decimals. A field of blanks, or of a sign alone, is zero.
+Condition read_any_real(std::string_view field, int d, float& v) {
   NonBlank c(field);
   bool negative = false;
   if (!c.done() && (c.peek() == '+' || c.peek() == '-')) {
@@ -103,10 +159,11 @@ Condition read_real(std::string_view field, int d, float& v) {
   char digits[kept + 24];
   std::size_t count = 0;
   std::int64_t scale = 0;
-  bool point = false, dropped_nonzero = false;
+  bool point = false, dropped_nonzero = false, mantissa = false;
   for (; !c.done(); c.advance()) {
     char ch = c.peek();
     if (is_digit(ch)) {
+      mantissa = true;
       if (count == 0 && ch == '0') {
         if (point) --scale;
       } else if (count < kept) {
@@ -126,16 +183,19 @@ Condition read_real(std::string_view field, int d, float& v) {
     digits[count++] = '1';
     --scale;
   }
+  if (!mantissa && (point || !c.done())) return Condition::malformed;
   if (!point) scale -= d;
   if (!c.done()) {
     char u = upper(c.peek());
-    if (u == 'E' || u == 'D' || u == 'Q') c.advance();
+    bool letter = u == 'E' || u == 'D' || u == 'Q';
+    if (letter) c.advance();
     else if (u != '+' && u != '-') return Condition::malformed;
     bool exponent_negative = false;
     if (!c.done() && (c.peek() == '+' || c.peek() == '-')) {
       exponent_negative = c.peek() == '-';
       c.advance();
     }
+    if (!letter && c.done()) return Condition::malformed;
     std::int64_t exponent = 0;
     for (; !c.done(); c.advance()) {
       if (!is_digit(c.peek())) return Condition::malformed;
@@ -150,10 +210,8 @@ Condition read_real(std::string_view field, int d, float& v) {
     if (magnitude >= -50) {
       std::int32_t m = 0;
       if (count <= 7 && scale >= -10 && scale <= 10) {
-        // Both the digits and the power of ten are exact in single precision, so one
-        // correctly rounded multiplication or division gives the nearest value.
         for (std::size_t i = 0; i < count; ++i) m = m * 10 + (digits[i] - '0');
-        value = scale >= 0 ? static_cast<float>(m) * powers_of_ten[scale] : static_cast<float>(m) / powers_of_ten[-scale];
+        value = exact_value(m, scale);
       } else {
         char* end = digits + count;
         *end++ = 'e';

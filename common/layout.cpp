@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "common/layout.hpp"
+#include "common/read_plan.hpp"
 
 namespace io {
 namespace {
@@ -184,6 +185,7 @@ Layout::Layout(std::string_view text) : text_(text) {
   Parser p(text);
   d_ = p.parse();
   restart_ = p.last_group();
+  single_text_ = d_.size() == 1 && d_[0].kind == Descriptor::Kind::text && d_[0].repeat == 1;
   std::size_t column = 0;
   for (const Descriptor& d : d_) {
     bool placed = d.is_data() ? d.width > 0 : d.kind == Descriptor::Kind::skip || d.kind == Descriptor::Kind::scale;
@@ -193,8 +195,9 @@ Layout::Layout(std::string_view text) : text_(text) {
     }
     if (d.kind == Descriptor::Kind::skip) column += static_cast<std::size_t>(d.count);
     for (int r = 0; d.is_data() && r < d.repeat; ++r) {
-      plan_.push_back({column, static_cast<std::size_t>(d.width), d.kind, d.digits});
-      column += static_cast<std::size_t>(d.width);
+      std::size_t width = static_cast<std::size_t>(d.width);
+      plan_.push_back({column, width, d.digits, detail::field_reader(d.kind, width)});
+      column += width;
     }
   }
 }

@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "common/field_edit.hpp"
+#include "common/items.hpp"
+
 namespace io {
 
 struct Descriptor {
@@ -31,12 +34,18 @@ struct Descriptor {
   bool is_data() const { return kind <= Kind::text; }
 };
 
-// A field of a flat layout at its fixed place in the record.
+struct Field;
+// Converts the field's columns of a record into element k of an item, or gives the condition
+// of a field that does not read (malformed when the item is not of the field's kind).
+using FieldReader = Condition (*)(std::string_view record, const Field& field, const In& item, std::size_t k);
+
+// A field of a flat layout at its fixed place in the record, with the routine for its kind
+// and width, chosen when the layout is parsed.
 struct Field {
   std::size_t column = 0;  // from 0
   std::size_t width = 0;
-  Descriptor::Kind kind = Descriptor::Kind::text;
   int digits = 0;
+  FieldReader read = nullptr;
 };
 
 class Layout {
@@ -54,10 +63,11 @@ class Layout {
   std::size_t restart() const { return restart_; }
   // The data fields in order at their places in the record, for a layout of one record walked
   // once from the left (no groups, slashes or literals) whose every field has a width; empty
-  // for any other layout.
+  // for any other layout. A read by such a layout converts its fields in this order, and goes
+  // on from the first field of the next record while items remain.
   const std::vector<Field>& plan() const { return plan_; }
   // The layout is one text field, done once: (A80), (A10), (A).
-  bool single_text() const { return d_.size() == 1 && d_[0].kind == Descriptor::Kind::text && d_[0].repeat == 1; }
+  bool single_text() const { return single_text_; }
   const std::string& text() const { return text_; }
 
  private:
@@ -65,6 +75,7 @@ class Layout {
   std::vector<Descriptor> d_;
   std::size_t restart_ = 0;
   std::vector<Field> plan_;
+  bool single_text_ = false;
 };
 
 }  // namespace io

@@ -89,7 +89,7 @@ class LayoutWalk {
           if (!edit().record_break()) return Walk::failed;
           break;
         case Kind::literal:
-          edit().literal(d);
+          if (!edit().literal(d)) return Walk::failed;
           break;
         default:
           for (int r = 0; r < d.repeat; ++r) {
@@ -116,23 +116,24 @@ class Writer final : public LayoutWalk<Writer, Out> {
   }
 
   bool field(const Descriptor& d, const Out& item, std::size_t k) {
-    place();
     int w = d.width;
-    bool fits = true;
+    if (!fits(w < 0 && item.kind() == ItemKind::text ? item.text(k).size() : static_cast<std::size_t>(std::max(w, 1)))) return false;
+    place();
+    bool matches = true;
     switch (d.kind) {
       case Kind::integer:
-        if ((fits = item.kind() == ItemKind::integer)) edit_integer(record_, item.integer(k), w, d.digits);
+        if ((matches = item.kind() == ItemKind::integer)) edit_integer(record_, item.integer(k), w, d.digits);
         break;
       case Kind::fixed:
-        if ((fits = item.kind() == ItemKind::real)) edit_fixed(record_, item.real(k), w, d.digits, scale_);
+        if ((matches = item.kind() == ItemKind::real)) edit_fixed(record_, item.real(k), w, d.digits, scale_);
         break;
       case Kind::exponent:
-        if ((fits = item.kind() == ItemKind::real)) edit_exponent(record_, item.real(k), w, d.digits, scale_);
+        if ((matches = item.kind() == ItemKind::real)) edit_exponent(record_, item.real(k), w, d.digits, scale_);
         break;
       default:
-        if ((fits = item.kind() == ItemKind::text)) edit_text(record_, item.text(k), w);
+        if ((matches = item.kind() == ItemKind::text)) edit_text(record_, item.text(k), w);
     }
-    if (!fits) record_.append(static_cast<std::size_t>(w < 0 ? 1 : w), '*');
+    if (!matches) record_.append(static_cast<std::size_t>(w < 0 ? 1 : w), '*');
     column_ = record_.size();
     return true;
   }
@@ -147,13 +148,22 @@ class Writer final : public LayoutWalk<Writer, Out> {
 
   void skip(const Descriptor& d) { column_ += static_cast<std::size_t>(d.count); }
   void scale(const Descriptor& d) { scale_ = d.count; }
-  void literal(const Descriptor& d) {
+  bool literal(const Descriptor& d) {
+    if (!fits(d.literal.size())) return false;
     place();
     record_ += d.literal;
     column_ = record_.size();
+    return true;
   }
 
  private:
+  // A field of `width` columns at the current position stays within the longest record.
+  bool fits(std::size_t width) {
+    if (column_ + width <= longest_record) return true;
+    condition_ = Condition::too_long;
+    return false;
+  }
+
   // Columns passed over before a field hold blanks.
   void place() {
     if (record_.size() < column_) record_.resize(column_, ' ');
@@ -166,10 +176,9 @@ class Writer final : public LayoutWalk<Writer, Out> {
   Condition condition_ = Condition::none;
 };
 
-// One input field in its columns (fewer when the record ends early; the missing ones count as
-// blanks), or the malformed condition when the field's kind is not the item's. Inlined into
-// both ways of reading, as it runs for every field of every card.
-[[gnu::always_inline]] inline Condition read_field(Descriptor::Kind kind, int width, int digits, std::string_view columns, const In& item, std::size_t k) {
+// One input field in its columns, or the malformed condition when the field's kind is not the
+// item's.
+Condition read_field(Descriptor::Kind kind, int width, int digits, std::string_view columns, const In& item, std::size_t k) {
   switch (item.kind()) {
     case ItemKind::integer:
       return kind == Kind::integer ? read_integer(columns, item.integer(k)) : Condition::malformed;
@@ -178,31 +187,6 @@ class Writer final : public LayoutWalk<Writer, Out> {
     case ItemKind::text:
       if (kind != Kind::text) return Condition::malformed;
       read_text(columns, width, item.text(k));
-  }
-  return Condition::none;
-}
-
-// Columns [column, column + w) of a record, cut at its end.
-[[gnu::always_inline]] inline std::string_view columns_of(std::string_view record, std::size_t column, std::size_t w) {
-  return column < record.size() ? std::string_view(record.data() + column, std::min(w, record.size() - column)) : std::string_view{};
-}
-
-// A card read with a layout of fixed places and one scalar item per field, as most reads of
-// the suite are: each item goes straight to its columns, without the walk.
-bool reads_by_plan(const Layout& layout, std::span<const In> items) {
-  if (layout.plan().size() < items.size() || layout.plan().empty()) return false;
-  for (const In& item : items)
-    if (item.count() != 1) return false;
-  return true;
-}
-
-Condition read_by_plan(const std::vector<Field>& plan, std::span<const In> items, RecordSource& source) {
-  std::string_view record;
-  if (Condition c = source.next(record); c != Condition::none) return c;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const Field& f = plan[i];
-    Condition c = read_field(f.kind, static_cast<int>(f.width), f.digits, columns_of(record, f.column, f.width), items[i], 0);
-    if (c != Condition::none) return c;
   }
   return Condition::none;
 }
@@ -232,7 +216,7 @@ class Reader final : public LayoutWalk<Reader, In> {
 
   void skip(const Descriptor& d) { column_ += static_cast<std::size_t>(d.count); }
   void scale(const Descriptor&) {}
-  void literal(const Descriptor&) {}
+  bool literal(const Descriptor&) { return true; }
 
  private:
   RecordSource& source_;
@@ -241,36 +225,13 @@ class Reader final : public LayoutWalk<Reader, In> {
   Condition condition_ = Condition::none;
 };
 
-// A layout of one text field with one text item, the most frequent statement of the suite's
-// line copies and scans, takes a shorter way with the same result.
-template <class Item>
-bool one_text(const Layout& layout, std::span<const Item> items) {
-  return layout.single_text() && items.size() == 1 && items[0].kind() == ItemKind::text && items[0].count() == 1;
-}
-
 }  // namespace
 
-Condition write_records(const Layout& layout, std::span<const Out> items, RecordSink& sink) {
-  if (one_text(layout, items)) {
-    std::string_view text = items[0].text(0);
-    int w = layout.descriptors()[0].width;
-    if (w < 0 || static_cast<std::size_t>(w) == text.size()) return sink.put(text);  // the record is the item
-    static std::string record;
-    record.clear();
-    edit_text(record, text, w);
-    return sink.put(record);
-  }
+Condition write_by_walk(const Layout& layout, std::span<const Out> items, RecordSink& sink) {
   return Writer(layout, items, sink).run();
 }
 
-Condition read_records(const Layout& layout, std::span<const In> items, RecordSource& source) {
-  if (one_text(layout, items)) {
-    std::string_view record;
-    if (Condition c = source.next(record); c != Condition::none) return c;
-    read_text(record, layout.descriptors()[0].width, items[0].text(0));
-    return Condition::none;
-  }
-  if (reads_by_plan(layout, items)) return read_by_plan(layout.plan(), items, source);
+Condition read_by_walk(const Layout& layout, std::span<const In> items, RecordSource& source) {
   return Reader(layout, items, source).run();
 }
 

@@ -17,6 +17,7 @@ void LineReader::attach(int fd, std::int64_t offset) {
   begin_ = end_ = scanned_ = contiguous_ = 0;
   end_offset_ = offset;
   at_end_ = false;
+  unterminated_ = false;
 }
 
 void LineReader::seek(std::int64_t offset) {
@@ -48,23 +49,23 @@ Condition LineReader::fill() {
   return read_more();
 }
 
-Condition LineReader::next(std::string_view& line) {
+// The general case of next: a line that needs more of the file, or the file's last line.
+Condition LineReader::next_beyond_buffer(std::string_view& line) {
   for (;;) {
     const char* from = buf_.get() + begin_;
     std::size_t available = end_ - begin_;
     auto* lf = available > scanned_ ? static_cast<const char*>(std::memchr(from + scanned_, '\n', available - scanned_)) : nullptr;
     if (lf != nullptr) {
-      std::size_t length = static_cast<std::size_t>(lf - from);
-      begin_ += length + 1;
+      take_line(from, lf, line);
       scanned_ = 0;
-      if (length > 0 && from[length - 1] == '\r') --length;
-      line = {from, std::min(length, record_limit)};
+      unterminated_ = false;
       return Condition::none;
     }
     if (at_end_) {
       if (available == 0) return Condition::end_of_file;
       begin_ = end_;
       scanned_ = 0;
+      unterminated_ = true;
       line = {from, std::min(available, record_limit)};
       return Condition::none;
     }
@@ -85,6 +86,7 @@ Condition LineReader::cut_line(std::string_view& line) {
       begin_ = lf != nullptr ? static_cast<std::size_t>(lf - buf_.get()) + 1 : end_;
       if (lf == buf_.get() + kept && buf_[kept - 1] == '\r') line = {buf_.get(), kept - 1};
       scanned_ = 0;
+      unterminated_ = lf == nullptr;
       contiguous_ = kept;
       return Condition::none;
     }
@@ -139,6 +141,7 @@ Condition LineReader::step_back() {
   if (buf_ && target >= offset_of(contiguous_)) {
     begin_ = end_ - static_cast<std::size_t>(end_offset_ - target);
     scanned_ = 0;
+    unterminated_ = false;
   } else {
     seek(target);
   }

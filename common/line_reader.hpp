@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -12,17 +13,28 @@ namespace io::detail {
 
 class LineReader {
  public:
-  // The longest part of a line that a record holds: no layout of the suite reads that far, and
-  // the rest of a longer line is read through and passed over, so memory stays flat however
-  // long a line is.
-  static constexpr std::size_t record_limit = std::size_t{1} << 20;
+  // The longest part of a line that a record holds: the rest of a longer line is read through
+  // and passed over, so memory stays flat however long a line is.
+  static constexpr std::size_t record_limit = longest_record;
 
   void attach(int fd, std::int64_t offset);
 
   // The next line without its line end (and without a carriage return before the line feed),
   // cut to record_limit; end_of_file when none is left, os_failure with errno set when the
   // system fails.
-  Condition next(std::string_view& line);
+  Condition next(std::string_view& line) {
+    // A line that ends in what is buffered and not yet searched is found here, inline.
+    if (scanned_ == 0 && end_ > begin_) {
+      const char* from = buf_.get() + begin_;
+      std::size_t available = end_ - begin_;
+      if (auto* lf = static_cast<const char*>(std::memchr(from, '\n', available))) {
+        take_line(from, lf, line);
+        return Condition::none;
+      }
+      scanned_ = available;
+    }
+    return next_beyond_buffer(line);
+  }
 
   // File offset of the next line to read.
   std::int64_t offset() const { return offset_of(begin_); }
@@ -33,7 +45,19 @@ class LineReader {
   // Drops what is buffered; the next line is read from `offset`.
   void seek(std::int64_t offset);
 
+  // The line read last was the file's last and had no line end.
+  bool last_line_unterminated() const { return unterminated_; }
+
  private:
+  // The line from `from` (at begin_) to the line feed at `lf`, less a carriage return before
+  // it and cut to record_limit; the next line starts after the line feed.
+  void take_line(const char* from, const char* lf, std::string_view& line) {
+    std::size_t length = static_cast<std::size_t>(lf - from);
+    begin_ += length + 1;
+    if (length > 0 && from[length - 1] == '\r') --length;
+    line = {from, length < record_limit ? length : record_limit};
+  }
+  Condition next_beyond_buffer(std::string_view& line);
   Condition fill();
   Condition read_more();
   Condition cut_line(std::string_view& line);
@@ -50,6 +74,7 @@ class LineReader {
   std::size_t contiguous_ = 0;   // buf_[contiguous_, end_) lies in the file as it lies here
   std::int64_t end_offset_ = 0;  // file offset of buf_[end_]
   bool at_end_ = false;
+  bool unterminated_ = false;
 };
 
 }  // namespace io::detail

@@ -1,35 +1,58 @@
-// The common form of an integer field, read inline by io::read_integer.
+// The common form of an integer field: digits and blanks only, at most 16 columns, the value
+// within 32 bits. Blanks count for nothing wherever they stand, as in every integer field, so
+// right-justified card fields and all-blank ones (zero) are of this form; a sign or any other
+// character is left to the reader of every form.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
+#include <utility>
+
+#include "common/text.hpp"
 
 namespace io {
 
-// The common form: blanks, an optional sign, at most nine digits, blanks. Fields are often
-// mostly blank (I11 holding 0), so blanks are passed over eight at a time.
-inline bool read_plain_integer(std::string_view field, std::int32_t& v) {
-  const char* p = field.data();
-  const char* end = p + field.size();
-  constexpr std::uint64_t eight_blanks = 0x2020202020202020;
-  for (std::uint64_t word; end - p >= 8; p += 8) {
-    std::memcpy(&word, p, sizeof word);
-    if (word != eight_blanks) break;
+// Integer fields of a card are I2 to I11; up to this width each has its own unrolled reader.
+inline constexpr std::size_t widest_plain_integer = 16;
+
+// The W columns at p, all within the record, in the common form into v; false, with v
+// untouched, for any other form. With the width known the loop over the columns unrolls;
+// fields of many columns, often mostly blank (I11 holding 0), pass leading blanks eight at a
+// time first.
+template <std::size_t W>
+bool read_plain_integer(const char* p, std::int32_t& v) {
+  static_assert(W <= widest_plain_integer);  // 16 digits at most: no overflow
+  std::size_t i = 0;
+  if constexpr (W >= 8) {
+    for (std::uint64_t word; i + 8 <= W; i += 8) {
+      std::memcpy(&word, p + i, sizeof word);
+      if (word != eight_blanks) break;
+    }
   }
-  while (p != end && *p == ' ') ++p;
-  while (end != p && end[-1] == ' ') --end;
-  bool negative = p != end && *p == '-';
-  if (p != end && (*p == '-' || *p == '+')) ++p;
-  if (end - p > 9) return false;
-  std::int32_t magnitude = 0;
-  for (; p != end; ++p) {
-    unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit > 9) return false;
-    magnitude = magnitude * 10 + static_cast<std::int32_t>(digit);
+  std::uint64_t value = 0;
+#pragma GCC unroll 16
+  for (; i < W; ++i) {
+    unsigned digit = static_cast<unsigned char>(p[i]) - unsigned{'0'};
+    if (digit <= 9) value = value * 10 + digit;
+    else if (p[i] != ' ') return false;
   }
-  v = negative ? -magnitude : magnitude;
+  if (W > 9 && value > std::numeric_limits<std::int32_t>::max()) return false;
+  v = static_cast<std::int32_t>(value);
   return true;
+}
+
+// The same for the columns of a field as they stand, of any width; false for one wider than
+// widest_plain_integer.
+inline bool read_plain_integer(std::string_view field, std::int32_t& v) {
+  using Read = bool (*)(const char*, std::int32_t&);
+  static constexpr auto by_width = []<std::size_t... W>(std::index_sequence<W...>) {
+    return std::array<Read, sizeof...(W)>{&read_plain_integer<W>...};
+  }(std::make_index_sequence<widest_plain_integer + 1>());
+  return field.size() < by_width.size() && by_width[field.size()](field.data(), v);
 }
 
 }  // namespace io

@@ -8,6 +8,7 @@
 #include "common/field_edit.hpp"
 #include "common/items.hpp"
 #include "common/layout.hpp"
+#include "common/read_plan.hpp"
 
 namespace io::detail {
 
@@ -28,7 +29,23 @@ class RecordSource {
   ~RecordSource() = default;
 };
 
-Condition write_records(const Layout& layout, std::span<const Out> items, RecordSink& sink);
-Condition read_records(const Layout& layout, std::span<const In> items, RecordSource& source);
+Condition write_by_walk(const Layout& layout, std::span<const Out> items, RecordSink& sink);
+// A layout of one text field written with one text item as wide as the field, or with a field
+// without a width, the most frequent write of the suite's line copies: the item is the record.
+template <class Sink>
+Condition write_records(const Layout& layout, std::span<const Out> items, Sink& sink) {
+  if (layout.single_text() && items.size() == 1 && items[0].kind() == ItemKind::text && items[0].count() == 1) {
+    std::string_view text = items[0].text(0);
+    int w = layout.descriptors()[0].width;
+    if ((w < 0 || static_cast<std::size_t>(w) == text.size()) && text.size() <= longest_record) return sink.put(text);
+  }
+  return write_by_walk(layout, items, sink);
+}
+
+Condition read_by_walk(const Layout& layout, std::span<const In> items, RecordSource& source);
+template <class Source>
+Condition read_records(const Layout& layout, std::span<const In> items, Source& source) {
+  return layout.plan().empty() ? read_by_walk(layout, items, source) : read_by_plan(layout.plan(), items, source);
+}
 
 }  // namespace io::detail

@@ -42,11 +42,15 @@ class VariableSource final : public RecordSource {
 }  // namespace
 
 Outcome read(Unit unit, const Layout& layout, std::span<const In> items, unsigned branches) {
-  return settle(read_records(layout, items, source_for(unit)), unit, branches);
+  FileChannel* file = connected_file(unit);
+  Condition c = file ? read_records(layout, items, *file) : read_records(layout, items, source_for(unit));
+  return c == Condition::none ? Outcome::ok : settle(c, unit, branches);
 }
 
 void write(Unit unit, const Layout& layout, std::span<const Out> items) {
-  if (Condition c = write_records(layout, items, sink_for(unit)); c != Condition::none) report(c, unit);
+  FileChannel* file = connected_file(unit);
+  Condition c = file ? write_records(layout, items, *file) : write_records(layout, items, sink_for(unit));
+  if (c != Condition::none) report(c, unit);
 }
 
 Outcome read_internal(std::string_view record, const Layout& layout, std::span<const In> items, unsigned branches) {

@@ -1,4 +1,8 @@
-// Start and end of a run: floating-point setup, stop, the diagnostic and its exit codes.
+// Start and end of a run: floating-point setup, the standard descriptors, stop, the diagnostic
+// and its exit codes.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cfenv>
 #include <cstdlib>
@@ -13,6 +17,7 @@ namespace {
 
 std::string program_name = "program";
 bool ended = false;
+bool reporting = false;  // a diagnostic is on its way; its exit code stands
 
 std::string_view condition_text(Condition c) {
   switch (c) {
@@ -23,6 +28,7 @@ std::string_view condition_text(Condition c) {
     case Condition::name_refused: return "file name refused";
     case Condition::os_failure: return "operating-system failure";
     case Condition::overflow: return "record longer than its text variable";
+    case Condition::too_long: return "record longer than a megabyte";
     case Condition::none: break;
   }
   return "no condition";
@@ -59,6 +65,7 @@ Outcome settle(Condition c, Unit unit, unsigned branches) {
 
 void report(Condition c, Unit unit, std::string_view name) {
   int os_error = errno;
+  reporting = true;
   std::string message = program_name + ": " + std::string(condition_text(c));
   if (c == Condition::os_failure && os_error != 0) message += std::string(" (") + std::strerror(os_error) + ")";
   if (unit == console) {
@@ -76,6 +83,12 @@ void report(Condition c, Unit unit, std::string_view name) {
   end_run(exit_code(c));
 }
 
+// A standard output that refuses a write while the run goes on, or at its end (the last line,
+// the flush at a stop), ends it with the diagnostic; during another diagnostic that one stands.
+void console_output_failed() {
+  if (!reporting) report(Condition::os_failure, console);
+}
+
 void end_run(int code) {
   finish();
   end_console();
@@ -88,15 +101,37 @@ void end_run(int code) {
 }
 
 void begin_in_process_run() {
-  close_all();
+  reset_channels();
   reset_console();
   ended = false;
+  reporting = false;
   in_process = true;
 }
 
 }  // namespace detail
 
+namespace {
+
+// A standard stream that the caller closed is opened on the null device before anything else,
+// so that no file a program opens takes its descriptor and receives console text. Standard
+// input then reads as ended, standard output refuses every write (which ends the run like a
+// full disk) and standard error takes and drops what it gets.
+void hold_standard_descriptors() {
+  constexpr int access[3] = {O_RDONLY, O_RDONLY, O_WRONLY};
+  for (int fd = 0; fd < 3; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    int null = ::open("/dev/null", access[fd]);
+    if (null >= 0 && null != fd) {
+      ::dup2(null, fd);
+      ::close(null);
+    }
+  }
+}
+
+}  // namespace
+
 void start(std::string_view program) {
+  hold_standard_descriptors();
   detail::program_name = program;
   std::fesetround(FE_TONEAREST);
   std::fenv_t env;
@@ -113,7 +148,8 @@ int exit_code(Condition c) {
     case Condition::out_of_range:
     case Condition::file_missing:
     case Condition::name_refused:
-    case Condition::overflow: return 8;
+    case Condition::overflow:
+    case Condition::too_long: return 8;
     case Condition::end_of_file:
     case Condition::os_failure: return 12;
   }
@@ -129,6 +165,7 @@ void stop(std::string_view text) {
 }
 
 void fail(std::string_view message, int code) {
+  detail::reporting = true;
   detail::ErrorOut err;
   err.put(std::string(detail::program_name) + ": " + std::string(message));
   detail::end_run(code);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -46,20 +47,37 @@ struct Text {
   constexpr bool operator==(const Text&) const = default;
 };
 
+// Eight blanks as one machine word, for passing over blank runs a word at a time.
+inline constexpr std::uint64_t eight_blanks = 0x2020202020202020;
+
 // Only the blank (code 32) counts as a blank.
 constexpr bool is_blank(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char ch) { return ch == ' '; });
 }
 
 // Length of s without its trailing blanks. Card images are often padded out to column 80, so
-// at run time blank runs are passed over eight columns at a time.
+// at run time blank runs are passed over sixteen columns at a time, and the blanks that end the
+// last eight columns holding anything else are counted without a loop.
 constexpr std::size_t trimmed_length(std::string_view s) {
   std::size_t n = s.size();
   if (!std::is_constant_evaluated()) {
-    constexpr std::uint64_t eight_blanks = 0x2020202020202020;
-    for (std::uint64_t word; n >= 8; n -= 8) {
-      std::memcpy(&word, s.data() + n - 8, sizeof word);
-      if (word != eight_blanks) break;
+    // Columns [n - 8, n) hold something other than blanks, and `other` is nonzero in each of
+    // their bytes that is not a blank; the word's last column is its high byte on a
+    // little-endian machine, its low byte on a big-endian one.
+    auto end_of = [](std::size_t n, std::uint64_t other) {
+      int last_blanks = std::endian::native == std::endian::little ? std::countl_zero(other) : std::countr_zero(other);
+      return n - static_cast<std::size_t>(last_blanks / 8);
+    };
+    std::uint64_t w[2];
+    for (; n >= 16; n -= 16) {
+      std::memcpy(w, s.data() + n - 16, sizeof w);
+      if (w[1] != eight_blanks) return end_of(n, w[1] ^ eight_blanks);
+      if (w[0] != eight_blanks) return end_of(n - 8, w[0] ^ eight_blanks);
+    }
+    if (n >= 8) {
+      std::memcpy(w, s.data() + n - 8, sizeof w[0]);
+      if (w[0] != eight_blanks) return end_of(n, w[0] ^ eight_blanks);
+      n -= 8;
     }
   }
   while (n > 0 && s[n - 1] == ' ') --n;

@@ -1,5 +1,7 @@
 // Field conversions on arbitrary input: numeric and text fields read from the bytes, and every
-// output edit of a value taken from them, which must fill exactly its width.
+// output edit of a value taken from them, which must fill exactly its width. A real that the
+// compact form's reader takes must be the one the reader of every form gives.
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -20,6 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   float r = 0;
   io::read_integer(field, i);
   io::read_real(field, d % 3, r);
+  float compact = 0, any = 0;
+  if (io::read_compact_real(field, d % 3, compact) &&
+      (io::read_any_real(field, d % 3, any) != io::Condition::none || std::bit_cast<std::uint32_t>(compact) != std::bit_cast<std::uint32_t>(any)))
+    __builtin_trap();
   char text[16];
   io::read_text(field, w, text);
 

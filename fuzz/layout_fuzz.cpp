@@ -1,6 +1,9 @@
 // Layout texts and records on arbitrary input: the first line is a layout, the lines after it
 // are records read into integers, reals and texts, which are then written back by the layout.
+// A flat layout's read by its plan must give what the layout walk gives.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +40,49 @@ class Lines final : public io::detail::RecordSource, public io::detail::RecordSi
   std::size_t written_ = 0;
 };
 
+// The variables of one read, in the same order as the layout's data descriptors.
+struct Variables {
+  std::int32_t ints[12] = {};
+  float reals[12] = {};
+  io::Text<8> texts[12];
+  std::size_t records = 0;
+
+  std::vector<io::In> items(const io::Layout& layout, int n) {
+    std::vector<io::In> in;
+    for (const io::Descriptor& d : layout.descriptors()) {
+      if (!d.is_data()) continue;
+      std::size_t k = in.size() % 12;
+      if (d.kind == io::Descriptor::Kind::integer) in.push_back(io::In::integers(std::span(ints + k, std::min<std::size_t>(n, 12 - k))));
+      else if (d.kind == io::Descriptor::Kind::text) in.push_back(texts[k]);
+      else in.push_back(reals[k]);
+      if (in.size() >= 16) break;
+    }
+    return in;
+  }
+  bool operator==(const Variables& o) const {
+    if (std::memcmp(ints, o.ints, sizeof ints) != 0 || std::memcmp(reals, o.reals, sizeof reals) != 0) return false;
+    for (std::size_t k = 0; k < 12; ++k)
+      if (texts[k].view() != o.texts[k].view()) return false;
+    return records == o.records;
+  }
+};
+
+// The records of the input read by the plan and by the walk, with integer items of up to three
+// elements so that a read goes on to further records.
+void compare_plan_with_walk(const io::Layout& layout, std::string_view records, int n) {
+  if (layout.plan().empty()) return;
+  Variables planned, walked;
+  Lines plan_lines(records), walk_lines(records);
+  std::vector<io::In> plan_items = planned.items(layout, n), walk_items = walked.items(layout, n);
+  io::Condition a = io::detail::read_by_plan(layout.plan(), plan_items, plan_lines);
+  io::Condition b = io::detail::read_by_walk(layout, walk_items, walk_lines);
+  io::Condition c = io::Condition::none;
+  std::string_view ignored;
+  while (plan_lines.next(ignored) == c) ++planned.records;
+  while (walk_lines.next(ignored) == c) ++walked.records;
+  if (a != b || !(planned == walked)) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,7 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const io::Layout* layout = &*parsed;
-  Lines lines(lf == std::string_view::npos ? std::string_view{} : input.substr(lf + 1));
+  std::string_view records = lf == std::string_view::npos ? std::string_view{} : input.substr(lf + 1);
+  compare_plan_with_walk(*layout, records, static_cast<int>(size % 4));
+  Lines lines(records);
 
   std::int32_t ints[12] = {};
   float reals[12] = {};

@@ -1,9 +1,9 @@
 // tovesk: splits a merged NJOY input file at its marker lines into one deck file per named
 // deck, or writes only the deck whose name the user gives. Every line but the marker lines
 // is copied as it stands, less its trailing blanks.
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <algorithm>
 #include <string>
 #include <string_view>
 

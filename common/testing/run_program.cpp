@@ -49,34 +49,49 @@ void ScratchDir::write(std::string_view name, std::string_view content) const { 
 std::string ScratchDir::read(std::string_view name) const { return read_file(path_ / name); }
 bool ScratchDir::exists(std::string_view name) const { return fs::exists(path_ / name); }
 
-Run run(const fs::path& binary, std::string_view input, const fs::path& dir, int seconds) {
-  return run_with_argument(binary, {}, input, dir, seconds);
-}
+namespace {
 
-Run run_with_argument(const fs::path& binary, std::string_view argument, std::string_view input, const fs::path& dir,
-                      int seconds) {
+Run run_program(const fs::path& binary, std::string_view argument, std::string_view input, const fs::path& dir,
+                Streams streams, int seconds) {
   std::string arg(argument);
   fs::path io_dir = fs::temp_directory_path() / ("suite-run-" + std::to_string(::getpid()) + "-" +
                                                  std::to_string(std::random_device{}()));
   fs::create_directory(io_dir);
   write_file(io_dir / "stdin", input);
+  int pipe_ends[2] = {-1, -1};
+  if (streams.out == Output::pipe && ::pipe(pipe_ends) != 0) throw std::runtime_error("cannot create a pipe");
   Run r;
   pid_t pid = ::fork();
   if (pid == 0) {
     int in = ::open((io_dir / "stdin").c_str(), O_RDONLY);
-    int out = ::open((io_dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int out = streams.out == Output::file   ? ::open((io_dir / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644)
+              : streams.out == Output::pipe ? pipe_ends[1]
+              : streams.out == Output::full ? ::open("/dev/full", O_WRONLY)
+                                            : -1;
     int err = ::open((io_dir / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (in < 0 || out < 0 || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
+    if (in < 0 || (out < 0 && streams.out != Output::closed) || err < 0 || ::chdir(dir.c_str()) != 0) ::_exit(127);
     ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
+    if (out >= 0) ::dup2(out, 1);
+    else ::close(1);
+    if (streams.error_closed) ::close(2);
+    else ::dup2(err, 2);
+    for (int fd = 3; fd < 64; ++fd) ::close(fd);
     if (arg.empty()) ::execl(binary.c_str(), binary.filename().c_str(), static_cast<char*>(nullptr));
     else ::execl(binary.c_str(), binary.filename().c_str(), arg.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  if (streams.out == Output::pipe) {
+    ::close(pipe_ends[1]);
+    ::fcntl(pipe_ends[0], F_SETFL, O_NONBLOCK);
+  }
   int status = 0;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  auto drain = [&] {
+    char buf[65536];
+    for (ssize_t n; streams.out == Output::pipe && (n = ::read(pipe_ends[0], buf, sizeof buf)) > 0;) r.out.append(buf, static_cast<std::size_t>(n));
+  };
   while (::waitpid(pid, &status, WNOHANG) == 0) {
+    drain();
     if (std::chrono::steady_clock::now() > deadline) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
@@ -85,12 +100,30 @@ Run run_with_argument(const fs::path& binary, std::string_view argument, std::st
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  drain();
+  if (streams.out == Output::pipe) ::close(pipe_ends[0]);
   if (!r.timed_out) r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.out = read_file(io_dir / "stdout");
+  if (streams.out == Output::file) r.out = read_file(io_dir / "stdout");
   r.err = read_file(io_dir / "stderr");
   std::error_code ec;
   fs::remove_all(io_dir, ec);
   return r;
+}
+
+}  // namespace
+
+Run run(const fs::path& binary, std::string_view input, const fs::path& dir, int seconds) {
+  return run_program(binary, {}, input, dir, {}, seconds);
+}
+
+Run run_with_argument(const fs::path& binary, std::string_view argument, std::string_view input, const fs::path& dir,
+                      int seconds) {
+  return run_program(binary, argument, input, dir, {}, seconds);
+}
+
+Run run_with_streams(const fs::path& binary, std::string_view input, const fs::path& dir, Streams streams,
+                     int seconds) {
+  return run_program(binary, {}, input, dir, streams, seconds);
 }
 
 fs::path shared_data() {

@@ -24,6 +24,16 @@ Run run(const std::filesystem::path& binary, std::string_view input, const std::
 Run run_with_argument(const std::filesystem::path& binary, std::string_view argument, std::string_view input,
                       const std::filesystem::path& dir, int seconds = 30);
 
+// Where a run's standard output goes: a file (collected), a pipe (collected while the program
+// runs), the device that is always full, or nowhere (the descriptor closed).
+enum class Output { file, pipe, full, closed };
+struct Streams {
+  Output out = Output::file;
+  bool error_closed = false;  // standard error closed instead of collected
+};
+Run run_with_streams(const std::filesystem::path& binary, std::string_view input, const std::filesystem::path& dir,
+                     Streams streams, int seconds = 30);
+
 // A fresh empty folder, removed with everything in it when the object goes.
 class ScratchDir {
  public:

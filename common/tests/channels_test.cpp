@@ -58,6 +58,35 @@ TEST(Files, CutRewindDefaultStepBackAndNames) {
   EXPECT_EQ(r.out, "thrxxx\nend\nrefused dir/ x\nrefused abc/\nrefused a//b\nmissing\n");
 }
 
+TEST(Files, RecordRulesAtTheEdges) {
+  ScratchDir dir;
+  dir.write("unterminated", "a\nb");
+  dir.write("five", "1\n2\n3\n4\n5\n");
+  auto r = run_with_argument(IO_DRIVER, "record_rules", "console input\n", dir.path());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_EQ(dir.read("unterminated"), "a\nb\nc\n");
+  EXPECT_EQ(dir.read("five"), "X\nY\n3\n4\n5\n");
+  EXPECT_EQ(dir.read("kept"), "one\ntwo\n");
+  EXPECT_FALSE(dir.exists("dflt.3"));
+  EXPECT_EQ(dir.read("six"), "in six\n");
+  EXPECT_EQ(dir.read("dflt.6"), "default six\n");
+  EXPECT_EQ(dir.read("dflt.5"), "");
+  // Nothing reached the console, and its input was not read.
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "XY345 kept ended\n");
+}
+
+TEST(Files, RecordsOfEverySizeReachTheFileInOrder) {
+  ScratchDir dir;
+  auto r = run_with_argument(IO_DRIVER, "write_buffer", "", dir.path());
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  std::string expected;
+  for (int i = 0; i < 30000; ++i) expected += "0123456789\n";
+  expected += std::string(300000, 'L') + "\n" + std::string(5000, 'm') + "\nend\n";
+  EXPECT_EQ(dir.read("written"), expected);
+  EXPECT_EQ(r.out, "0123456789\n");
+}
+
 TEST(Files, LineLongerThanARecordKeepsMemoryFlat) {
   ScratchDir dir;
   dir.write("long", "head" + std::string(64 << 20, 'x') + "\r\ntail\n");

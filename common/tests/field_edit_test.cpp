@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "common/field_edit.hpp"
+#include "common/text.hpp"
 
 namespace {
 
@@ -92,7 +94,8 @@ TEST(RealInput, FormsOfTheENDFAndFreeFields) {
       {" 1.000000+0", 1.0f}, {"-2.53000-2", -0.0253f}, {"6.0E+3", 6000.0f}, {"6.0d3", 6000.0f},
       {"6.0 +3", 6000.0f}, {"60", 60.0f}, {"", 0.0f}, {"   ", 0.0f}, {"2.5+3", 2500.0f},
       {"1.234567-5", 1.234567e-5f}, {"1.5E", 1.5f}, {"1.5q2", 150.0f}, {"300         ", 300.0f},
-      {"1e-50", 0.0f}, {"9.400001-1", 9.400001e-1f}, {" 2 9 3 . 6 ", 293.6f},
+      {"1e-50", 0.0f}, {"9.400001-1", 9.400001e-1f}, {" 2 9 3 . 6 ", 293.6f}, {"300E", 300.0f},
+      {"+", 0.0f}, {" - ", 0.0f}, {".5", 0.5f}, {"5.", 5.0f}, {"0.e+1", 0.0f},
   };
   for (const Case& c : cases) {
     float v = -99;
@@ -104,12 +107,42 @@ TEST(RealInput, FormsOfTheENDFAndFreeFields) {
   EXPECT_TRUE(std::isinf(v));
   EXPECT_EQ(io::read_real("-NaN", 0, v), io::Condition::none);
   EXPECT_TRUE(std::isnan(v));
-  EXPECT_EQ(io::read_real("1.0x", 0, v), io::Condition::malformed);
-  EXPECT_EQ(io::read_real("1.2.3", 0, v), io::Condition::malformed);
+  // INF and NAN only as the whole word; a bare-sign exponent needs its digits; the mantissa
+  // needs a digit.
+  for (const char* f : {"1.0x", "1.2.3", "INFINITY", "-Infinity", "NaNs", "300+", "3.5 -", "E5", ".", "-.", "+E5", ".E5"})
+    EXPECT_EQ(io::read_real(f, 0, v), io::Condition::malformed) << f;
   EXPECT_EQ(io::read_real("1e39", 0, v), io::Condition::out_of_range);
   EXPECT_EQ(io::read_real("1e999999999999", 0, v), io::Condition::out_of_range);
   EXPECT_EQ(io::read_real("12345", 2, v), io::Condition::none);
   EXPECT_EQ(v, 123.45f);
+}
+
+// The compact form's reader takes only what it reads as the reader of every form does: the
+// same value to the bit, or the field left to that reader.
+TEST(RealInput, CompactFormReadsAsEveryForm) {
+  const char* fields[] = {
+      " 1.000000+0", "-2.605600+4", " 5.545400+1", "1.234567-5", "9.999999+9", "1.0000001+0", "0.000000+0",
+      "-0.0", "-0.000000-9", " 1.000000-11", "1.000000+10", "1.5E", "1.5e-3", "1.5D+03", "1.5q2", "1.5+003",
+      "1.5+0003", "300", "300+", "300E", "1.2.3", ".5", "5.", ".", "-", "+", "E5", " 6.0E+3 ", "6.0 +3", "12345678",
+      "1234567", "0001234567", "0.0001234567", "1.0x", "inf", "-NaN", "1e-10", "1e10", "1e11", "1.-9", "-.5+1",
+      "7E-0", "1+2 ", "\xff" "1.0", "1.0\t", "  ", "",
+  };
+  for (const char* f : fields) {
+    for (int d : {0, 2}) {
+      float compact = -99, any = -99;
+      bool taken = io::read_compact_real(f, d, compact);
+      io::Condition c = io::read_any_real(f, d, any);
+      if (!taken) {
+        EXPECT_EQ(compact, -99) << f;
+        continue;
+      }
+      EXPECT_EQ(c, io::Condition::none) << f;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(compact), std::bit_cast<std::uint32_t>(any)) << f << " d=" << d;
+    }
+  }
+  float v = 0;
+  for (const char* f : {" 1.000000+0", "-2.53000-2", "6.0E+3", "-0.0", "1.5e-3"}) EXPECT_TRUE(io::read_compact_real(f, 0, v)) << f;
+  for (const char* f : {"6.0 +3", "12345678", "1.000000-11", "300+", "E5", "inf"}) EXPECT_FALSE(io::read_compact_real(f, 0, v)) << f;
 }
 
 TEST(IntegerInput, BlanksSignsAndConditions) {
@@ -156,6 +189,26 @@ TEST(RealInput, NearestSingleValueForLongAndTieDigitStrings) {
   EXPECT_EQ(v, 1.234567e-31f);
   ASSERT_EQ(io::read_real(" 1.234567+4", 0, v), io::Condition::none);
   EXPECT_EQ(v, 12345.67f);
+}
+
+}  // namespace
+
+namespace {
+
+// Trailing blanks counted a word at a time against a count column by column, for every length
+// of text up to three words and a half, every place of its last other character and other
+// characters (a NUL among them) before it.
+TEST(Text, TrimmedLengthMatchesAColumnByColumnCount) {
+  for (std::size_t length = 0; length <= 56; ++length) {
+    for (std::size_t used = 0; used <= length; ++used) {
+      for (char other : {'x', '\0', ' '}) {
+        std::string s(length, ' ');
+        for (std::size_t i = 0; i + 1 < used; i += 3) s[i] = other;
+        if (used > 0) s[used - 1] = 'y';
+        EXPECT_EQ(io::trimmed_length(s), used) << length << " " << used;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -96,6 +96,59 @@ void files_from_pipe() {
   io::write(io::console, line, {std::string(" ") + std::string(a.view()) + std::string(b.view())});
 }
 
+// The record rules at the edges of a file's use; what was read ends the run as its stop text,
+// since the console's own channels are files by then.
+void record_rules() {
+  io::Text<3> t;
+  std::string seen;
+  // A write after an unterminated last line starts a record of its own.
+  io::open(3, "unterminated");
+  io::read(3, a3, {t});
+  io::read(3, a3, {t});
+  io::write(3, line, {"c"});
+  io::close(3);
+  // A rewind after writes cuts nothing; neither does a close after reads.
+  io::open(3, "five");
+  io::write(3, line, {"X"});
+  io::write(3, line, {"Y"});
+  io::rewind(3);
+  for (int i = 0; i < 5; ++i) {
+    io::read(3, a3, {t});
+    seen += t.view().substr(0, 1);
+  }
+  io::close(3);
+  // An open that fails with a branch leaves the channel on its file.
+  io::open(3, "kept");
+  io::write(3, line, {"one"});
+  if (io::open(3, "nothere", io::Status::old, io::error_branch) == io::Outcome::error) seen += " kept";
+  io::write(3, line, {"two"});
+  io::close(3);
+  // Channels 5 and 6 opened on files stay file channels after their close.
+  io::open(6, "six");
+  io::write(6, line, {"in six"});
+  io::close(6);
+  io::write(io::console, line, {"default six"});
+  io::open(5, "five");
+  io::close(5);
+  if (io::read(io::console, a3, {t}, io::end_branch) == io::Outcome::end) seen += " ended";
+  io::stop(seen);
+}
+
+// Records of every size around the write buffer's: short ones past its limit, one longer than
+// the buffer, one of a few kilobytes, and a read back through what was just written.
+void write_buffer() {
+  io::open(3, "written");
+  for (int i = 0; i < 30000; ++i) io::write(3, line, {"0123456789"});
+  io::write(3, line, {std::string(300000, 'L')});
+  io::write(3, line, {std::string(5000, 'm')});
+  io::write(3, line, {"end"});
+  io::rewind(3);
+  io::Text<10> t;
+  io::read(3, io::Layout("(A10)"), {t});
+  io::write(io::console, line, {std::string(" ") + std::string(t.view())});
+  io::close(3);
+}
+
 void open_old_missing() { io::open(3, "nothere", io::Status::old); }
 void malformed() {
   std::int32_t v = 0;
@@ -127,6 +180,8 @@ int main(int argc, char** argv) {
   else if (s == "controls") controls();
   else if (s == "free_forms") free_forms();
   else if (s == "files") files();
+  else if (s == "record_rules") record_rules();
+  else if (s == "write_buffer") write_buffer();
   else if (s == "open_old_missing") open_old_missing();
   else if (s == "long_line") long_line();
   else if (s == "files_from_pipe") files_from_pipe();

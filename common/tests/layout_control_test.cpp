@@ -75,6 +75,22 @@ TEST(LayoutWrite, ScaleFactorHoldsAcrossGroupsAndZeroPResets) {
   EXPECT_EQ(lines[1], "1.00E+01");
 }
 
+TEST(LayoutWrite, RecordLongerThanTheLongestRecordIsRefused) {
+  auto write = [](const char* layout, std::initializer_list<Out> items, Records& r) {
+    return io::detail::write_records(Layout(layout), std::span<const Out>(items.begin(), items.size()), r);
+  };
+  Records fits;
+  EXPECT_EQ(write("(10(100000X),48575X,A1)", {"x"}, fits), io::Condition::none);
+  ASSERT_EQ(fits.lines().size(), 1u);
+  EXPECT_EQ(fits.lines()[0].size(), io::longest_record);
+  Records beyond;
+  EXPECT_EQ(write("(10(100000X),48576X,A1)", {"x"}, beyond), io::Condition::too_long);
+  EXPECT_TRUE(beyond.lines().empty());
+  // Few steps, each moving far to the right: a record of billions of columns (found by fuzzing).
+  Records literals;
+  EXPECT_EQ(write("(686(','(88(''56566x0I86x0I8)(''56566x0I86x0I8)))'-///'0A)", {}, literals), io::Condition::too_long);
+}
+
 TEST(LayoutRead, SlashAfterLastItemReadsOneMoreRecord) {
   io::Text<8> names[8];
   Records eight({"        aaaaaaaabbbbbbbbccccccccddddddddeeeeeeeeffffffffgggggggghhhhhhhh", "second", "third"});

@@ -1,0 +1,54 @@
+// Reads by the plan of a flat layout: the fields of a record in order, each converted by the
+// routine chosen for its kind and width when the layout was parsed, without the layout walk.
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "common/layout.hpp"
+
+namespace io::detail {
+
+// Columns [column, column + width) of a record, cut at its end; the columns missing from a
+// record that ends early count as blanks.
+inline std::string_view columns_of(std::string_view record, std::size_t column, std::size_t width) {
+  return column < record.size() ? record.substr(column, width) : std::string_view{};
+}
+
+FieldReader field_reader(Descriptor::Kind kind, std::size_t width);
+
+// Items from the first field at `field` on, and on from the first field of the next record
+// while items remain.
+template <class Source>
+[[gnu::noinline]] Condition read_rest_by_plan(std::span<const Field> plan, const Field* field, std::span<const In> items,
+                                              std::string_view record, Source& source) {
+  const Field* const end = plan.data() + plan.size();
+  for (const In& item : items) {
+    for (std::size_t k = 0, n = item.count(); k < n; ++k, ++field) {
+      if (field == end) {
+        if (Condition c = source.next(record); c != Condition::none) return c;
+        field = plan.data();
+      }
+      if (Condition c = field->read(record, *field, item, k); c != Condition::none) return c;
+    }
+  }
+  return Condition::none;
+}
+
+// The same items, records and condition as the layout walk over the same fields: the fields
+// in order, and on from the first field of the next record while items remain. `Source` has
+// the `next` of a RecordSource; a file channel's is reached without a virtual call.
+template <class Source>
+Condition read_by_plan(std::span<const Field> plan, std::span<const In> items, Source& source) {
+  std::string_view record;
+  if (Condition c = source.next(record); c != Condition::none) return c;
+  // Scalar items, one to a field, as in nearly every statement: one pass over both lists.
+  std::size_t i = 0;
+  for (std::size_t n = std::min(items.size(), plan.size()); i < n && items[i].count() == 1; ++i)
+    if (Condition c = plan[i].read(record, plan[i], items[i], 0); c != Condition::none) return c;
+  if (i == items.size()) return Condition::none;
+  return read_rest_by_plan(plan, plan.data() + i, items.subspan(i), record, source);
+}
+
+}  // namespace io::detail
