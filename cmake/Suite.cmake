@@ -20,6 +20,11 @@ function(suite_tests target)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;PROGRAMS" ${ARGN})
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} suite_io suite_test_support GTest::gtest_main)
+  # g++ 12 reports overlapping copies that cannot happen in std::string concatenations it
+  # inlines ("text" + std::string(...)), which the tests build their expected lines with.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   foreach(program IN LISTS ARG_PROGRAMS)
     string(TOUPPER ${program} name)
     target_compile_definitions(${target} PRIVATE ${name}_BIN="$<TARGET_FILE:${program}>")

@@ -16,20 +16,20 @@ using suite_test::ScratchDir;
 
 TEST(Console, PromptLayoutsOnRedirectedOutput) {
   ScratchDir dir;
-  auto r = run_with_argument(IO_DRIVER, "prompts", "", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "prompts", "", dir.path());
   EXPECT_EQ(r.out, "Title line of the program, forty colum.\n\n       Enter new name (enter=default): \n");
   EXPECT_EQ(r.exit_code, 0);
 }
 
 TEST(Console, CarriageControlCharacters) {
   ScratchDir dir;
-  auto r = run_with_argument(IO_DRIVER, "controls", "", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "controls", "", dir.path());
   EXPECT_EQ(r.out, "\nfirst\n\fpage\rover\n\ngap\nx\n");
 }
 
 TEST(FreeForm, WritesAndReads) {
   ScratchDir dir;
-  auto r = run_with_argument(IO_DRIVER, "free_forms", " xsdir_list  \n'a b'\n\n,x\n2*\"it\"\"s\"\n", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "free_forms", " xsdir_list  \n'a b'\n\n,x\n2*\"it\"\"s\"\n", dir.path());
   std::string fatal = "  Fatal error accesing ENDF file " + std::string(60, 'n');
   EXPECT_EQ(r.out, " \n" + fatal + "\n[xsdir_lis]\n[a b      ]\n[a b      ]\n[it\"s     ]\n");
   EXPECT_EQ(r.exit_code, 0);
@@ -37,7 +37,7 @@ TEST(FreeForm, WritesAndReads) {
 
 TEST(FreeForm, EndOfInputBeforeAValue) {
   ScratchDir dir;
-  auto r = run_with_argument(IO_DRIVER, "free_forms", "one\n\n   \n", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "free_forms", "one\n\n   \n", dir.path());
   EXPECT_EQ(r.exit_code, 12);
   EXPECT_NE(r.err.find("end of file"), std::string::npos);
 }
@@ -48,7 +48,7 @@ TEST(Files, CutRewindDefaultStepBackAndNames) {
   dir.write("ten", "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
   dir.write("dflt.2", "old\nold\nold\n");
   dir.write("long", "one\r\n" + std::string(200000, 'x') + "\nthr");
-  auto r = run_with_argument(IO_DRIVER, "files", "", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "files", "", dir.path());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(dir.read("three"), "new\n");
   EXPECT_EQ(dir.read("ten"), "1\n2\n3\n4\n");
@@ -62,7 +62,7 @@ TEST(Files, RecordRulesAtTheEdges) {
   ScratchDir dir;
   dir.write("unterminated", "a\nb");
   dir.write("five", "1\n2\n3\n4\n5\n");
-  auto r = run_with_argument(IO_DRIVER, "record_rules", "console input\n", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "record_rules", "console input\n", dir.path());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(dir.read("unterminated"), "a\nb\nc\n");
   EXPECT_EQ(dir.read("five"), "X\nY\n3\n4\n5\n");
@@ -78,7 +78,7 @@ TEST(Files, RecordRulesAtTheEdges) {
 
 TEST(Files, RecordsOfEverySizeReachTheFileInOrder) {
   ScratchDir dir;
-  auto r = run_with_argument(IO_DRIVER, "write_buffer", "", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "write_buffer", "", dir.path());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   std::string expected;
   for (int i = 0; i < 30000; ++i) expected += "0123456789\n";
@@ -90,7 +90,7 @@ TEST(Files, RecordsOfEverySizeReachTheFileInOrder) {
 TEST(Files, LineLongerThanARecordKeepsMemoryFlat) {
   ScratchDir dir;
   dir.write("long", "head" + std::string(64 << 20, 'x') + "\r\ntail\n");
-  auto r = run_with_argument(IO_DRIVER, "long_line", "", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "long_line", "", dir.path());
   EXPECT_EQ(r.exit_code, 0) << r.err;
   EXPECT_EQ(r.out, "headtailhead\n");
 }
@@ -105,7 +105,7 @@ TEST(Files, NamedPipeEndsWhenItsWriterDoes) {
     if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) ::_exit(1);
     ::_exit(0);
   }
-  auto r = run_with_argument(IO_DRIVER, "files_from_pipe", "", dir.path(), 10);
+  auto r = run_with_argument(IO_DRIVER_BIN, "files_from_pipe", "", dir.path(), 10);
   ::waitpid(writer, nullptr, 0);
   EXPECT_FALSE(r.timed_out);
   EXPECT_EQ(r.out, "headtail\n");
@@ -113,35 +113,35 @@ TEST(Files, NamedPipeEndsWhenItsWriterDoes) {
 
 TEST(Conditions, ExitCodesAndDiagnostics) {
   ScratchDir dir;
-  auto missing = run_with_argument(IO_DRIVER, "open_old_missing", "", dir.path());
+  auto missing = run_with_argument(IO_DRIVER_BIN, "open_old_missing", "", dir.path());
   EXPECT_EQ(missing.exit_code, 8);
   EXPECT_NE(missing.err.find("nothere"), std::string::npos);
-  auto bad = run_with_argument(IO_DRIVER, "malformed", "  1.5\n", dir.path());
+  auto bad = run_with_argument(IO_DRIVER_BIN, "malformed", "  1.5\n", dir.path());
   EXPECT_EQ(bad.exit_code, 4);
-  auto range = run_with_argument(IO_DRIVER, "malformed", "99999999999\n", dir.path());
+  auto range = run_with_argument(IO_DRIVER_BIN, "malformed", "99999999999\n", dir.path());
   EXPECT_EQ(range.exit_code, 8);
-  auto ended = run_with_argument(IO_DRIVER, "malformed", "", dir.path());
+  auto ended = run_with_argument(IO_DRIVER_BIN, "malformed", "", dir.path());
   EXPECT_EQ(ended.exit_code, 12);
-  auto kept = run_with_argument(IO_DRIVER, "keep_before_failure", "x\n", dir.path());
+  auto kept = run_with_argument(IO_DRIVER_BIN, "keep_before_failure", "x\n", dir.path());
   EXPECT_EQ(kept.exit_code, 4);
   EXPECT_EQ(dir.read("kept"), "line one\n");
 }
 
 TEST(Open, BlankNameAsksOnTheConsoleUntilUsable) {
   ScratchDir dir;
-  auto r = run_with_argument(IO_DRIVER, "ask_name", "   \nbad/\ngiven\n", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "ask_name", "   \nbad/\ngiven\n", dir.path());
   std::string q = "Please enter file name\n UNIT 3:";
   EXPECT_EQ(r.out, "before\n" + q + "\n" + q + "\n" + q + "\ngiven\n");
   EXPECT_EQ(dir.read("given"), "written\n");
   EXPECT_EQ(r.exit_code, 0);
-  auto eof = run_with_argument(IO_DRIVER, "ask_name", "", dir.path(), 5);
+  auto eof = run_with_argument(IO_DRIVER_BIN, "ask_name", "", dir.path(), 5);
   EXPECT_FALSE(eof.timed_out);
   EXPECT_EQ(eof.exit_code, 12);
 }
 
 TEST(Stop, TextGoesToStandardErrorAlone) {
   ScratchDir dir;
-  auto r = run_with_argument(IO_DRIVER, "stop_text", "", dir.path());
+  auto r = run_with_argument(IO_DRIVER_BIN, "stop_text", "", dir.path());
   EXPECT_EQ(r.out, "Name of the master file:               \n");
   EXPECT_EQ(r.err, "DONE Completed\n");
   EXPECT_EQ(r.exit_code, 0);
