@@ -196,7 +196,8 @@ Layout::Layout(std::string_view text) : text_(text) {
     if (d.kind == Descriptor::Kind::skip) column += static_cast<std::size_t>(d.count);
     for (int r = 0; d.is_data() && r < d.repeat; ++r) {
       std::size_t width = static_cast<std::size_t>(d.width);
-      plan_.push_back({column, width, d.digits, detail::field_reader(d.kind, width)});
+      plan_.push_back({column, width, d.digits, d.kind, detail::field_reader(d.kind),
+                       d.kind == Descriptor::Kind::integer ? plain_integer_reader(width) : nullptr});
       column += width;
     }
   }

@@ -1,6 +1,7 @@
 // Layout texts and records on arbitrary input: the first line is a layout, the lines after it
 // are records read into integers, reals and texts, which are then written back by the layout.
-// A flat layout's read by its plan must give what the layout walk gives.
+// A flat layout's read by its plan, and a read into variables tied to its fields, must give
+// what the layout walk gives.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -8,11 +9,14 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/layout.hpp"
 #include "common/record_walk.hpp"
 #include "common/text.hpp"
+#include "common/tied_read.hpp"
 
 namespace {
 
@@ -83,6 +87,32 @@ void compare_plan_with_walk(const io::Layout& layout, std::string_view records, 
   if (a != b || !(planned == walked)) __builtin_trap();
 }
 
+template <class T>
+bool same_bytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// The records of the input read into scalar variables of the types T tied to the layout's
+// fields, and into the same variables as In items by the walk.
+template <class... T>
+void compare_tied_with_walk(const io::Layout& layout, std::string_view records) {
+  std::tuple<T...> tied{}, walked{};
+  Lines tied_lines(records), walk_lines(records);
+  io::Condition a = std::apply([&](T&... x) { return io::detail::read_tied(layout, tied_lines, x...); }, tied);
+  io::Condition b = std::apply(
+      [&](T&... x) {
+        const io::In in[] = {io::In(x)...};
+        return io::detail::read_by_walk(layout, in, walk_lines);
+      },
+      walked);
+  bool same = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (same_bytes(std::get<I>(tied), std::get<I>(walked)) && ...);
+  }(std::index_sequence_for<T...>());
+  std::string_view rest_a, rest_b;
+  while (same && tied_lines.next(rest_a) == io::Condition::none) same = walk_lines.next(rest_b) == io::Condition::none;
+  if (a != b || !same || walk_lines.next(rest_b) == io::Condition::none) __builtin_trap();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -98,6 +128,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const io::Layout* layout = &*parsed;
   std::string_view records = lf == std::string_view::npos ? std::string_view{} : input.substr(lf + 1);
   compare_plan_with_walk(*layout, records, static_cast<int>(size % 4));
+  switch (size % 3) {
+    case 0: compare_tied_with_walk<io::Text<66>, std::int32_t, std::int32_t, std::int32_t, std::int32_t>(*layout, records); break;
+    case 1: compare_tied_with_walk<float, float, std::int32_t, std::int32_t, std::int32_t, std::int32_t>(*layout, records); break;
+    default: compare_tied_with_walk<std::int32_t, io::Text<8>, float>(*layout, records);
+  }
   Lines lines(records);
 
   std::int32_t ints[12] = {};

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "common/io.hpp"
+#include "common/tied_read.hpp"
 #include "njoy_splitter/marker_line.hpp"
 
 namespace {
@@ -79,7 +81,7 @@ int main() {
   io::write(io::console, dialog, {opened_master, MASTER});
   NFILES = 0;
 
-  while (io::read(master, card_image, {CARD}, io::end_branch) == io::Outcome::ok) {
+  while (io::read(master, card_image, std::tie(CARD), io::end_branch) == io::Outcome::ok) {
     if (tovesk::is_marker(CARD)) {
       if (tovesk::is_dropped(CARD)) continue;
       ICOL = tovesk::name_end(CARD);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <type_traits>
+
+#include "common/tied_read.hpp"
 
 namespace dralum {
 namespace {
@@ -54,13 +57,13 @@ const io::Layout& body_reals() {
 
 void rdhead(io::Unit unit, io::Text<66>& hl, Control& c) {
   static const io::Layout text("(A66,I4,I2,I3,I5)");
-  io::read(unit, text, {hl, c.mat, c.mf, c.mt, c.ns});
+  io::read(unit, text, std::tie(hl, c.mat, c.mf, c.mt, c.ns));
 }
 
 void rdcont(io::Unit unit, Cont& r) {
   static const io::Layout cont("(2E11.0,4I11,I4,I2,I3,I5)");
   Control& c = r.control;
-  io::read(unit, cont, {r.c1, r.c2, r.l1, r.l2, r.n1, r.n2, c.mat, c.mf, c.mt, c.ns});
+  io::read(unit, cont, std::tie(r.c1, r.c2, r.l1, r.l2, r.n1, r.n2, c.mat, c.mf, c.mt, c.ns));
 }
 
 void rdlist(io::Unit unit, Cont& cont, std::span<float> b) {

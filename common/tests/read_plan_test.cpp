@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "common/record_walk.hpp"
 #include "common/text.hpp"
+#include "common/tied_read.hpp"
 
 namespace {
 
@@ -85,6 +87,24 @@ Result read(const io::Layout& layout, const Statement& s, const std::vector<std:
   return {c, source.read(), v.bytes()};
 }
 
+// A read of the variables that `tie` names from a Values, tied or as In items.
+using TiedRead = std::function<Result(const io::Layout&, const std::vector<std::string>&, bool tied)>;
+template <class Tie>
+TiedRead read_of(Tie tie) {
+  return [tie](const io::Layout& layout, const std::vector<std::string>& records, bool tied) {
+    Values v;
+    Records source(records);
+    io::Condition c = std::apply(
+        [&](auto&... x) {
+          if (tied) return io::detail::read_tied(layout, source, x...);
+          const In items[] = {In(x)...};
+          return io::detail::read_records(layout, std::span<const In>(items), source);
+        },
+        tie(v));
+    return Result{c, source.read(), v.bytes()};
+  };
+}
+
 // `text` placed in `width` columns: at their right end, or from their left with trailing
 // blanks.
 std::string placed(std::string_view text, std::size_t width, bool right) {
@@ -101,20 +121,20 @@ std::string card(const std::vector<std::string>& data, const std::string& contro
   return c;
 }
 
-TEST(ReadPlan, SameItemsRecordsAndConditionsAsTheLayoutWalk) {
-  const std::string integer_texts[] = {
-      "", "0", "7", "2631", "99999", "0000000012", "-1", "+12", "-", "+", " - ", "1 2", "12 ",
-      "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967296", "99999999999",
-      "1.5", "12a", "1E3", "a", "\xff" "1", "\x80", "\t1", std::string("1\0", 2), "\xc3\xa9",
-  };
-  const std::string real_texts[] = {
-      "", " 1.000000+0", "-2.53000-2", "6.0E+3", "1.234567+4", "300", "inf", "-NaN", "1e39",
-      "1.0x", ".", "-", "1.2.3", "\xe2\x80\x93" "1.0",
-  };
+const std::string integer_texts[] = {
+    "", "0", "7", "2631", "99999", "0000000012", "-1", "+12", "-", "+", " - ", "1 2", "12 ",
+    "2147483647", "2147483648", "-2147483648", "-2147483649", "4294967296", "99999999999",
+    "1.5", "12a", "1E3", "a", "\xff" "1", "\x80", "\t1", std::string("1\0", 2), "\xc3\xa9",
+};
+const std::string real_texts[] = {
+    "", " 1.000000+0", "-2.53000-2", "6.0E+3", "1.234567+4", "300", "inf", "-NaN", "1e39",
+    "1.0x", ".", "-", "1.2.3", "\xe2\x80\x93" "1.0",
+};
 
-  // The card images of the table: typical HEAD, CONT and body cards, every integer and real
-  // text in every field it fits (right-justified and with trailing blanks), cards cut short,
-  // carriage returns, and records of one megabyte.
+// The card images of the table: typical HEAD, CONT and body cards, every integer and real
+// text in every field it fits (right-justified and with trailing blanks), cards cut short,
+// carriage returns, and records of one megabyte.
+std::vector<std::string> card_table() {
   const std::string head = " 2.605600+4 5.545400+1          0          0          1          32631 2151    1";
   std::vector<std::string> cards = {head, std::string(80, ' '), ""};
   for (std::size_t length : {1, 11, 22, 40, 65, 66, 67, 68, 70, 72, 75, 79}) cards.push_back(head.substr(0, length));
@@ -129,6 +149,11 @@ TEST(ReadPlan, SameItemsRecordsAndConditionsAsTheLayoutWalk) {
   cards.push_back(head + std::string((1 << 20) - head.size(), ' '));
   cards.push_back(std::string(1 << 20, '9'));
   cards.push_back(std::string(1 << 20, '\xff'));
+  return cards;
+}
+
+TEST(ReadPlan, SameItemsRecordsAndConditionsAsTheLayoutWalk) {
+  const std::vector<std::string> cards = card_table();
 
   // Statements of the suite's card scans, array bodies that end early or go on to further
   // records, items of another kind than their field, text items narrower and wider than
@@ -183,6 +208,39 @@ TEST(ReadPlan, SameItemsRecordsAndConditionsAsTheLayoutWalk) {
         EXPECT_EQ(io::read_integer(field, common), io::read_any_integer(field, any)) << "[" << field << "]";
         EXPECT_EQ(common, any) << "[" << field << "]";
       }
+    }
+  }
+}
+
+// Scalar variables tied to the fields of a card read as the same variables given as In items
+// through the layout walk: the card scans' statements, and those that a tied read leaves to the
+// In items (an item of another kind than its field, more items than fields), texts narrower and
+// wider than their field, integer fields wider than the common form's readers.
+TEST(TiedRead, SameItemsRecordsAndConditionsAsInItemsThroughTheWalk) {
+  const std::vector<std::string> cards = card_table();
+  const std::pair<const char*, TiedRead> statements[] = {
+      {"A66,I4,I2,I3,I5", read_of([](Values& v) { return std::tie(v.text66, v.ints[0], v.ints[1], v.ints[2], v.ints[3]); })},
+      {"2E11.0,4I11,I4,I2,I3,I5", read_of([](Values& v) {
+         return std::tie(v.reals[0], v.reals[1], v.ints[0], v.ints[1], v.ints[2], v.ints[3], v.ints[4], v.ints[5], v.ints[6], v.ints[7]);
+       })},
+      {"A80", read_of([](Values& v) { return std::tie(v.text80); })},
+      {"A80", read_of([](Values& v) { return std::tie(v.text66); })},
+      {"A3,A66", read_of([](Values& v) { return std::tie(v.text10, v.text80); })},
+      {"A66,I4,I2,I3,I5", read_of([](Values& v) { return std::tie(v.text66, v.ints[0], v.reals[0], v.ints[1]); })},
+      {"I4,I2", read_of([](Values& v) { return std::tie(v.ints[0], v.ints[1], v.ints[2]); })},
+      {"1X,I1,I16,I17,2X,A3,1P,F8.2,I20,E10.3",
+       read_of([](Values& v) { return std::tie(v.ints[0], v.ints[1], v.ints[2], v.text3, v.reals[0], v.ints[3], v.reals[1]); })},
+  };
+  for (const auto& [text, read] : statements) {
+    io::Layout flat("(" + std::string(text) + ")");
+    io::Layout walked("((" + std::string(text) + "))");
+    for (const std::string& c : cards) {
+      std::vector<std::string> records(3, c);
+      Result tied = read(flat, records, true), general = read(walked, records, false);
+      std::string where = std::string(text) + " [" + c.substr(0, 100) + "]";
+      EXPECT_EQ(tied.condition, general.condition) << where;
+      EXPECT_EQ(tied.records_read, general.records_read) << where;
+      EXPECT_EQ(tied.values, general.values) << where;
     }
   }
 }
