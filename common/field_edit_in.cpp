@@ -70,28 +70,23 @@ bool read_compact_real(std::string_view field, int d, float& v) {
   while (end != p && end[-1] == ' ') --end;
   bool negative = p != end && *p == '-';
   if (p != end && (*p == '-' || *p == '+')) ++p;
-  std::int32_t digits = 0;
-  int count = 0;
-  std::int64_t scale = 0;
-  bool point = false, mantissa = false;
-  for (; p != end; ++p) {
-    unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-    if (digit <= 9) {
-      mantissa = true;
-      if (count > 0 || digit != 0) {
-        if (count == 7) return false;
-        digits = digits * 10 + static_cast<std::int32_t>(digit);
-        ++count;
-      }
-      if (point) --scale;
-    } else if (*p == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
+  // The mantissa's digits as one integer: the significant ones are its digits, so at most
+  // seven of them is a value below 10^7. Fewer than 19 digits in all fit 64 bits.
+  auto take_digits = [&p, end](std::uint64_t& digits) {
+    const char* first = p;
+    for (unsigned digit; p != end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) <= 9; ++p)
+      digits = digits * 10 + digit;
+    return p - first;
+  };
+  std::uint64_t digits = 0;
+  std::ptrdiff_t count = take_digits(digits);
+  std::int64_t scale = -d;
+  if (p != end && *p == '.') {
+    ++p;
+    scale = -take_digits(digits);
+    count -= scale;
   }
-  if (!mantissa) return false;
-  if (!point) scale -= d;
+  if (count == 0 || count > 18 || digits >= 10000000) return false;
   if (p != end) {
     char u = upper(*p);
     if (u == 'E' || u == 'D' || u == 'Q') ++p;
@@ -106,8 +101,8 @@ bool read_compact_real(std::string_view field, int d, float& v) {
     }
     scale += exponent_negative ? -exponent : exponent;
   }
-  if (count > 0 && (scale < -10 || scale > 10)) return false;
-  float value = count > 0 ? exact_value(digits, scale) : 0.0f;
+  if (digits > 0 && (scale < -10 || scale > 10)) return false;
+  float value = digits > 0 ? exact_value(static_cast<std::int32_t>(digits), scale) : 0.0f;
   v = negative ? -value : value;
   return true;
 }
