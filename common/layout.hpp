@@ -47,7 +47,7 @@ struct Field {
   int digits = 0;
   Descriptor::Kind kind = Descriptor::Kind::text;
   FieldReader read = nullptr;
-  PlainIntegerReader plain_integer = nullptr;  // of an integer field: the common form's reader of its width
+  PlainIntegerReader plain_integer = nullptr;  // an integer field of up to widest_plain_integer columns
 };
 
 class Layout {

@@ -47,20 +47,19 @@ bool read_plain_integer(const char* p, std::int32_t& v) {
 
 using PlainIntegerReader = bool (*)(const char* p, std::int32_t& v);
 
-// A field wider than widest_plain_integer is never of the common form.
-inline bool read_wide_integer(const char*, std::int32_t&) { return false; }
-
-// The reader of the common form for a field of `width` columns.
+// The reader of the common form for a field of `width` columns; none for a field wider than
+// widest_plain_integer.
 inline PlainIntegerReader plain_integer_reader(std::size_t width) {
   static constexpr auto by_width = []<std::size_t... W>(std::index_sequence<W...>) {
     return std::array<PlainIntegerReader, sizeof...(W)>{&read_plain_integer<W>...};
   }(std::make_index_sequence<widest_plain_integer + 1>());
-  return width < by_width.size() ? by_width[width] : &read_wide_integer;
+  return width < by_width.size() ? by_width[width] : nullptr;
 }
 
 // The same for the columns of a field as they stand, of any width.
 inline bool read_plain_integer(std::string_view field, std::int32_t& v) {
-  return plain_integer_reader(field.size())(field.data(), v);
+  PlainIntegerReader read = plain_integer_reader(field.size());
+  return read != nullptr && read(field.data(), v);
 }
 
 }  // namespace io

@@ -17,41 +17,29 @@ inline std::string_view columns_of(std::string_view record, std::size_t column, 
   return column < record.size() ? record.substr(column, width) : std::string_view{};
 }
 
-// One field whose columns all lie within the record, into a variable of the field's kind.
-inline Condition read_within(const char* columns, const Field& field, std::int32_t& v) {
-  return field.plain_integer(columns, v) ? Condition::none : read_any_integer({columns, field.width}, v);
-}
-inline Condition read_within(const char* columns, const Field& field, float& v) {
-  return read_real({columns, field.width}, field.digits, v);
-}
-// A text as long as its field is a copy of the columns; with the length known where the
-// statement is written (a Text<N>), a copy of a fixed size.
-template <std::size_t N = std::dynamic_extent>
-[[gnu::always_inline]] inline Condition read_within(const char* columns, const Field& field, std::span<char, N> text) {
-  if (text.size() == field.width) [[likely]]
-    std::memcpy(text.data(), columns, text.size());
-  else
-    read_text({columns, field.width}, static_cast<int>(field.width), text);
-  return Condition::none;
-}
-
-// One field at its place in a record; the columns missing from a record that ends early are
-// blanks.
+// One field at its place in a record, into a variable of the field's kind.
 inline Condition read_at(std::string_view record, const Field& field, std::int32_t& v) {
-  if (record.size() >= field.column + field.width) [[likely]] return read_within(record.data() + field.column, field, v);
+  if (field.plain_integer != nullptr && record.size() >= field.column + field.width) [[likely]] {
+    const char* columns = record.data() + field.column;
+    return field.plain_integer(columns, v) ? Condition::none : read_any_integer({columns, field.width}, v);
+  }
   return read_integer(columns_of(record, field.column, field.width), v);
 }
 inline Condition read_at(std::string_view record, const Field& field, float& v) {
   return read_real(columns_of(record, field.column, field.width), field.digits, v);
 }
+// A text as long as its field is a copy of the columns, with blanks for those past the
+// record's end; with the length known where the statement is written (a Text<N>), a copy and
+// a fill of a fixed size.
 template <std::size_t N = std::dynamic_extent>
 [[gnu::always_inline]] inline Condition read_at(std::string_view record, const Field& field, std::span<char, N> text) {
-  if (record.size() >= field.column + field.width) [[likely]] return read_within(record.data() + field.column, field, text);
-  if (text.size() == field.width) {
+  if (text.size() != field.width) [[unlikely]] {
+    read_text(columns_of(record, field.column, field.width), static_cast<int>(field.width), text);
+  } else if (record.size() >= field.column + field.width) [[likely]] {
+    std::memcpy(text.data(), record.data() + field.column, text.size());
+  } else {
     std::memset(text.data(), ' ', text.size());
     if (record.size() > field.column) std::memcpy(text.data(), record.data() + field.column, record.size() - field.column);
-  } else {
-    read_text(columns_of(record, field.column, field.width), static_cast<int>(field.width), text);
   }
   return Condition::none;
 }

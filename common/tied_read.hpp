@@ -45,15 +45,6 @@ Condition read_tied(const Layout& layout, Source& source, Items&... items) {
   if (Condition c = source.next(record); c != Condition::none) return c;
   const Field* field = plan.data();
   Condition c = Condition::none;
-  if constexpr (sizeof...(Items) > 0) {
-    // Fields lie in the record in their order: when it holds the last one read, it holds all.
-    const Field& last = plan[sizeof...(Items) - 1];
-    if (record.size() >= last.column + last.width) [[likely]] {
-      static_cast<void>(
-          (((c = read_within(record.data() + field->column, *field, as_variable(items))) == Condition::none && (++field, true)) && ...));
-      return c;
-    }
-  }
   static_cast<void>((((c = read_at(record, *field++, as_variable(items))) == Condition::none) && ...));
   return c;
 }
