@@ -122,6 +122,19 @@ inline FileChannel* connected_file(Unit unit) {
 RecordSink& sink_for(Unit unit);
 RecordSource& source_for(Unit unit);
 
+// `read` (or `write`) called with the channel's file when one is connected, reached without a
+// virtual call, or else with its other source (sink).
+template <class Read>
+Condition reading(Unit unit, Read read) {
+  if (FileChannel* file = connected_file(unit)) return read(*file);
+  return read(source_for(unit));
+}
+template <class Write>
+Condition writing(Unit unit, Write write) {
+  if (FileChannel* file = connected_file(unit)) return write(*file);
+  return write(sink_for(unit));
+}
+
 void close_all();
 // Every channel closed and back to what it is when a run starts.
 void reset_channels();

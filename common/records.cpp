@@ -42,14 +42,12 @@ class VariableSource final : public RecordSource {
 }  // namespace
 
 Outcome read(Unit unit, const Layout& layout, std::span<const In> items, unsigned branches) {
-  FileChannel* file = connected_file(unit);
-  Condition c = file ? read_records(layout, items, *file) : read_records(layout, items, source_for(unit));
+  Condition c = reading(unit, [&](auto& source) { return read_records(layout, items, source); });
   return c == Condition::none ? Outcome::ok : settle(c, unit, branches);
 }
 
 void write(Unit unit, const Layout& layout, std::span<const Out> items) {
-  FileChannel* file = connected_file(unit);
-  Condition c = file ? write_records(layout, items, *file) : write_records(layout, items, sink_for(unit));
+  Condition c = writing(unit, [&](auto& sink) { return write_records(layout, items, sink); });
   if (c != Condition::none) report(c, unit);
 }
 

@@ -58,10 +58,7 @@ namespace io {
 template <class... Items>
 Outcome read(Unit unit, const Layout& layout, std::tuple<Items&...> items, unsigned branches = no_branch) {
   Condition c = std::apply(
-      [&](Items&... v) {
-        if (detail::FileChannel* file = detail::connected_file(unit)) return detail::read_tied(layout, *file, v...);
-        return detail::read_tied(layout, detail::source_for(unit), v...);
-      },
+      [&](Items&... v) { return detail::reading(unit, [&](auto& source) { return detail::read_tied(layout, source, v...); }); },
       items);
   return c == Condition::none ? Outcome::ok : detail::settle(c, unit, branches);
 }

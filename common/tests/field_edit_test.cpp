@@ -191,10 +191,6 @@ TEST(RealInput, NearestSingleValueForLongAndTieDigitStrings) {
   EXPECT_EQ(v, 12345.67f);
 }
 
-}  // namespace
-
-namespace {
-
 // Trailing blanks counted a word at a time against a count column by column, for every length
 // of text up to three words and a half, every place of its last other character and other
 // characters (a NUL among them) before it.
