@@ -12,6 +12,7 @@
 #include "common/io.hpp"
 #include "common/line_reader.hpp"
 #include "common/record_walk.hpp"
+#include "common/statement.hpp"
 
 namespace io::detail {
 
@@ -142,10 +143,6 @@ void reset_channels();
 // Ends the run through the diagnostic for a condition on a channel; the file named is the
 // channel's own unless `name` is given (an open or close that failed).
 [[noreturn]] void report(Condition c, Unit unit, std::string_view name = {});
-
-// The outcome of a statement: its branch when it has one for the condition, else the
-// diagnostic.
-Outcome settle(Condition c, Unit unit, unsigned branches);
 
 // The "channel" of a read or write on a text variable, for diagnostics.
 inline constexpr Unit internal_record = -2;

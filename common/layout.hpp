@@ -34,6 +34,12 @@ struct Descriptor {
   bool is_data() const { return kind <= Kind::text; }
 };
 
+// The kind of item that a data field of this kind reads into or is written from: an I field
+// holds an integer, an F or E field a real, an A field a text.
+constexpr ItemKind item_kind_of(Descriptor::Kind kind) {
+  return kind == Descriptor::Kind::integer ? ItemKind::integer : kind == Descriptor::Kind::text ? ItemKind::text : ItemKind::real;
+}
+
 struct Field;
 // Converts the field's columns of a record into element k of an item, or gives the condition
 // of a field that does not read (malformed when the item is not of the field's kind).

@@ -119,19 +119,21 @@ class Writer final : public LayoutWalk<Writer, Out> {
     int w = d.width;
     if (!fits(w < 0 && item.kind() == ItemKind::text ? item.text(k).size() : static_cast<std::size_t>(std::max(w, 1)))) return false;
     place();
-    bool matches = true;
-    switch (d.kind) {
-      case Kind::integer:
-        if ((matches = item.kind() == ItemKind::integer)) edit_integer(record_, item.integer(k), w, d.digits);
-        break;
-      case Kind::fixed:
-        if ((matches = item.kind() == ItemKind::real)) edit_fixed(record_, item.real(k), w, d.digits, scale_);
-        break;
-      case Kind::exponent:
-        if ((matches = item.kind() == ItemKind::real)) edit_exponent(record_, item.real(k), w, d.digits, scale_);
-        break;
-      default:
-        if ((matches = item.kind() == ItemKind::text)) edit_text(record_, item.text(k), w);
+    bool matches = item.kind() == item_kind_of(d.kind);
+    if (matches) {
+      switch (d.kind) {
+        case Kind::integer:
+          edit_integer(record_, item.integer(k), w, d.digits);
+          break;
+        case Kind::fixed:
+          edit_fixed(record_, item.real(k), w, d.digits, scale_);
+          break;
+        case Kind::exponent:
+          edit_exponent(record_, item.real(k), w, d.digits, scale_);
+          break;
+        default:
+          edit_text(record_, item.text(k), w);
+      }
     }
     if (!matches) record_.append(static_cast<std::size_t>(w < 0 ? 1 : w), '*');
     column_ = record_.size();
@@ -179,13 +181,13 @@ class Writer final : public LayoutWalk<Writer, Out> {
 // One input field in its columns, or the malformed condition when the field's kind is not the
 // item's.
 Condition read_field(Descriptor::Kind kind, int width, int digits, std::string_view columns, const In& item, std::size_t k) {
+  if (item.kind() != item_kind_of(kind)) return Condition::malformed;
   switch (item.kind()) {
     case ItemKind::integer:
-      return kind == Kind::integer ? read_integer(columns, item.integer(k)) : Condition::malformed;
+      return read_integer(columns, item.integer(k));
     case ItemKind::real:
-      return kind == Kind::fixed || kind == Kind::exponent ? read_real(columns, digits, item.real(k)) : Condition::malformed;
+      return read_real(columns, digits, item.real(k));
     case ItemKind::text:
-      if (kind != Kind::text) return Condition::malformed;
       read_text(columns, width, item.text(k));
   }
   return Condition::none;

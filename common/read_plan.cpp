@@ -1,33 +1,29 @@
 #include "common/read_plan.hpp"
 
-#include "common/record_walk.hpp"
-
 namespace io::detail {
 namespace {
 
-Condition read_integer_field(std::string_view record, const Field& field, const In& item, std::size_t k) {
-  return item.kind() == ItemKind::integer ? read_at(record, field, item.integer(k)) : Condition::malformed;
-}
-
-Condition read_real_field(std::string_view record, const Field& field, const In& item, std::size_t k) {
-  return item.kind() == ItemKind::real ? read_at(record, field, item.real(k)) : Condition::malformed;
-}
-
-Condition read_text_field(std::string_view record, const Field& field, const In& item, std::size_t k) {
-  return item.kind() == ItemKind::text ? read_at(record, field, item.text(k)) : Condition::malformed;
+// The routine of an In item's element for a field that holds items of kind K.
+template <ItemKind K>
+Condition read_field_into(std::string_view record, const Field& field, const In& item, std::size_t k) {
+  if (item.kind() != K) return Condition::malformed;
+  if constexpr (K == ItemKind::integer) return read_at(record, field, item.integer(k));
+  else if constexpr (K == ItemKind::real) return read_at(record, field, item.real(k));
+  else return read_at(record, field, item.text(k));
 }
 
 }  // namespace
 
 FieldReader field_reader(Descriptor::Kind kind) {
-  switch (kind) {
-    case Descriptor::Kind::integer:
-      return &read_integer_field;
-    case Descriptor::Kind::text:
-      return &read_text_field;
-    default:
-      return &read_real_field;
+  switch (item_kind_of(kind)) {
+    case ItemKind::integer:
+      return &read_field_into<ItemKind::integer>;
+    case ItemKind::real:
+      return &read_field_into<ItemKind::real>;
+    case ItemKind::text:
+      break;
   }
+  return &read_field_into<ItemKind::text>;
 }
 
 }  // namespace io::detail

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "common/layout.hpp"
 
@@ -28,6 +29,25 @@ inline Condition read_at(std::string_view record, const Field& field, std::int32
 inline Condition read_at(std::string_view record, const Field& field, float& v) {
   return read_real(columns_of(record, field.column, field.width), field.digits, v);
 }
+// Copies and blank fills of a size known where the statement is written, as moves of 16 bytes:
+// left to memcpy and memset, the compiler makes string instructions of them where it takes the
+// code for code run once, as in a main routine.
+template <std::size_t N>
+[[gnu::always_inline]] inline void copy_fixed(char* to, const char* from) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (std::memcpy(to + 16 * I, from + 16 * I, 16), ...);
+  }(std::make_index_sequence<N / 16>());
+  std::memcpy(to + N / 16 * 16, from + N / 16 * 16, N % 16);
+}
+template <std::size_t N>
+[[gnu::always_inline]] inline void fill_blanks(char* to) {
+  static constexpr char blanks[] = "                ";
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (std::memcpy(to + 16 * I, blanks, 16), ...);
+  }(std::make_index_sequence<N / 16>());
+  std::memcpy(to + N / 16 * 16, blanks, N % 16);
+}
+
 // A text as long as its field is a copy of the columns, with blanks for those past the
 // record's end; with the length known where the statement is written (a Text<N>), a copy and
 // a fill of a fixed size.
@@ -36,9 +56,11 @@ template <std::size_t N = std::dynamic_extent>
   if (text.size() != field.width) [[unlikely]] {
     read_text(columns_of(record, field.column, field.width), static_cast<int>(field.width), text);
   } else if (record.size() >= field.column + field.width) [[likely]] {
-    std::memcpy(text.data(), record.data() + field.column, text.size());
+    if constexpr (N == std::dynamic_extent) std::memcpy(text.data(), record.data() + field.column, text.size());
+    else copy_fixed<N>(text.data(), record.data() + field.column);
   } else {
-    std::memset(text.data(), ' ', text.size());
+    if constexpr (N == std::dynamic_extent) std::memset(text.data(), ' ', text.size());
+    else fill_blanks<N>(text.data());
     if (record.size() > field.column) std::memcpy(text.data(), record.data() + field.column, record.size() - field.column);
   }
   return Condition::none;

@@ -41,6 +41,14 @@ class VariableSource final : public RecordSource {
 
 }  // namespace
 
+namespace detail {
+
+Condition next_record(Unit unit, std::string_view& record) {
+  return reading(unit, [&](auto& source) { return source.next(record); });
+}
+
+}  // namespace detail
+
 Outcome read(Unit unit, const Layout& layout, std::span<const In> items, unsigned branches) {
   Condition c = reading(unit, [&](auto& source) { return read_records(layout, items, source); });
   return c == Condition::none ? Outcome::ok : settle(c, unit, branches);

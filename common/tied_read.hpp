@@ -5,24 +5,15 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 #include <tuple>
 #include <utility>
 
-#include "common/channel_table.hpp"
 #include "common/io.hpp"
 #include "common/read_plan.hpp"
+#include "common/statement.hpp"
 
 namespace io::detail {
-
-// The field kinds a scalar of each type reads from.
-inline bool reads_into(Descriptor::Kind kind, const std::int32_t&) { return kind == Descriptor::Kind::integer; }
-inline bool reads_into(Descriptor::Kind kind, const float&) {
-  return kind == Descriptor::Kind::fixed || kind == Descriptor::Kind::exponent;
-}
-template <std::size_t N>
-bool reads_into(Descriptor::Kind kind, const Text<N>&) { return kind == Descriptor::Kind::text; }
 
 // What read_at converts into for each scalar type.
 inline std::int32_t& as_variable(std::int32_t& v) { return v; }
@@ -30,20 +21,19 @@ inline float& as_variable(float& v) { return v; }
 template <std::size_t N>
 std::span<char, N> as_variable(Text<N>& t) { return t.c; }
 
-// The same items, records and condition as read_records with the variables as In items.
-template <class Source, class... Items>
-Condition read_tied(const Layout& layout, Source& source, Items&... items) {
+// The layout has a plan with a field for each variable, each of the variable's kind.
+template <class... Items>
+bool fields_fit(const Layout& layout, Items&... items) {
   const std::vector<Field>& plan = layout.plan();
-  bool direct = plan.size() >= sizeof...(Items) && [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return (reads_into(plan[I].kind, items) && ...);
+  return plan.size() >= sizeof...(Items) && [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return ((item_kind_of(plan[I].kind) == In(items).kind()) && ...);
   }(std::index_sequence_for<Items...>());
-  if (!direct) {
-    const In in[] = {In(items)...};
-    return read_records(layout, std::span<const In>(in), source);
-  }
-  std::string_view record;
-  if (Condition c = source.next(record); c != Condition::none) return c;
-  const Field* field = plan.data();
+}
+
+// The plan's fields of one record, in order, into the variables that fields_fit accepted.
+template <class... Items>
+Condition read_fields(std::string_view record, const Layout& layout, Items&... items) {
+  const Field* field = layout.plan().data();
   Condition c = Condition::none;
   static_cast<void>((((c = read_at(record, *field++, as_variable(items))) == Condition::none) && ...));
   return c;
@@ -54,13 +44,19 @@ Condition read_tied(const Layout& layout, Source& source, Items&... items) {
 namespace io {
 
 // The read of io.hpp into scalar variables tied by std::tie, as in
-// io::read(unit, layout, std::tie(text, mat, mf, mt, ns)).
+// io::read(unit, layout, std::tie(text, mat, mf, mt, ns)): the same items, records and
+// condition as the read of the variables given as In items.
 template <class... Items>
 Outcome read(Unit unit, const Layout& layout, std::tuple<Items&...> items, unsigned branches = no_branch) {
-  Condition c = std::apply(
-      [&](Items&... v) { return detail::reading(unit, [&](auto& source) { return detail::read_tied(layout, source, v...); }); },
+  return std::apply(
+      [&](Items&... v) {
+        if (!detail::fields_fit(layout, v...)) return read(unit, layout, {In(v)...}, branches);
+        std::string_view record;
+        Condition c = detail::next_record(unit, record);
+        if (c == Condition::none) c = detail::read_fields(record, layout, v...);
+        return c == Condition::none ? Outcome::ok : detail::settle(c, unit, branches);
+      },
       items);
-  return c == Condition::none ? Outcome::ok : detail::settle(c, unit, branches);
 }
 
 }  // namespace io

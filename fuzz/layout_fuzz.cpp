@@ -98,7 +98,10 @@ template <class... T>
 void compare_tied_with_walk(const io::Layout& layout, std::string_view records) {
   std::tuple<T...> tied{}, walked{};
   Lines tied_lines(records), walk_lines(records);
-  io::Condition a = std::apply([&](T&... x) { return io::detail::read_tied(layout, tied_lines, x...); }, tied);
+  if (!std::apply([&](T&... x) { return io::detail::fields_fit(layout, x...); }, tied)) return;
+  std::string_view record;
+  io::Condition a = tied_lines.next(record);
+  if (a == io::Condition::none) a = std::apply([&](T&... x) { return io::detail::read_fields(record, layout, x...); }, tied);
   io::Condition b = std::apply(
       [&](T&... x) {
         const io::In in[] = {io::In(x)...};

@@ -96,8 +96,12 @@ TiedRead read_of(Tie tie) {
     Records source(records);
     io::Condition c = std::apply(
         [&](auto&... x) {
-          if (tied) return io::detail::read_tied(layout, source, x...);
           const In items[] = {In(x)...};
+          if (tied && io::detail::fields_fit(layout, x...)) {
+            std::string_view record;
+            io::Condition next = source.next(record);
+            return next != io::Condition::none ? next : io::detail::read_fields(record, layout, x...);
+          }
           return io::detail::read_records(layout, std::span<const In>(items), source);
         },
         tie(v));
