@@ -16,19 +16,32 @@
 
 namespace io::detail {
 
+// A file as the system knows it, whatever its name: its device and inode.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 // A file connected to a channel: records are read through a line reader and written through
 // a buffer, both at the channel's one position. Only a regular file is positioned, stepped
 // back over and cut; a device or pipe takes its records in order. A named pipe is opened by the
 // system only at its first read or write, for that direction alone: held open the other way it
-// would wait for a partner that never comes, or keep its end from coming.
+// would wait for a partner that never comes, or keep its end from coming. A regular file that
+// standard output or standard error already writes takes its records through that stream, after
+// what the stream has written, as a device would.
 class FileChannel final : public RecordSink, public RecordSource {
  public:
   enum class Access { regular, stream, pipe_unopened };
-  FileChannel(std::string name, int fd, Access access);
+  // `write_fd` is where records go when it is not `fd` itself.
+  FileChannel(std::string name, int fd, Access access, FileIdentity identity = {}, int write_fd = -1);
   ~FileChannel();
   FileChannel(const FileChannel&) = delete;
   FileChannel& operator=(const FileChannel&) = delete;
 
+  // The file is written in place, at a position of the channel's own.
+  bool positioned() const { return access_ == Access::regular; }
+  const FileIdentity& identity() const { return identity_; }
   const std::string& name() const { return name_; }
   // Records are passed to the system when a quarter megabyte of them is buffered.
   static constexpr std::size_t pending_limit = 1 << 18;
@@ -66,6 +79,8 @@ class FileChannel final : public RecordSink, public RecordSource {
   std::string name_;
   int fd_;
   Access access_;
+  FileIdentity identity_;
+  int write_fd_;
   LineReader reader_;
   bool reading_ = true;
   bool last_was_write_ = false;
@@ -136,6 +151,8 @@ Condition writing(Unit unit, Write write) {
   return write(sink_for(unit));
 }
 
+// Closes every connected file, each whatever the others gave; one that fails adds its
+// diagnostic.
 void close_all();
 // Every channel closed and back to what it is when a run starts.
 void reset_channels();
@@ -143,6 +160,12 @@ void reset_channels();
 // Ends the run through the diagnostic for a condition on a channel; the file named is the
 // channel's own unless `name` is given (an open or close that failed).
 [[noreturn]] void report(Condition c, Unit unit, std::string_view name = {});
+// The diagnostic alone, for a condition met while the run ends (a file that does not take its
+// records at its close): the run goes on ending. The first diagnostic's exit code is the run's.
+void diagnose(Condition c, Unit unit, std::string_view name = {});
+
+// The channel that holds the file of the last open refused with already_connected.
+extern Unit holding_channel;
 
 // The "channel" of a read or write on a text variable, for diagnostics.
 inline constexpr Unit internal_record = -2;

@@ -15,6 +15,8 @@ namespace io::detail {
 
 // A namespace-scope table: built before main and destroyed only after the end-of-run handler
 // has closed its channels.
+Unit holding_channel = -1;
+
 std::array<Channel, channel_count> channels = [] {
   std::array<Channel, channel_count> a;
   for (std::size_t unit = 0; unit < a.size(); ++unit) a[unit].kind = Channel::kind_at_start(unit);
@@ -50,7 +52,22 @@ bool refused(std::string_view text) {
   return false;
 }
 
-// Opens the named file for reading and writing where the system allows, else for reading.
+FileIdentity identity_of(const struct stat& st) {
+  return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// Standard output (1) or standard error (2) when it writes the regular file `st`, else -1.
+int standard_stream_writing(const struct stat& st) {
+  for (int fd : {1, 2}) {
+    struct stat stream {};
+    if (::fstat(fd, &stream) == 0 && S_ISREG(stream.st_mode) && identity_of(stream) == identity_of(st)) return fd;
+  }
+  return -1;
+}
+
+// Opens the named file for reading and writing where the system allows, else for reading. A
+// named pipe is opened only at its first use, but the system is asked now whether it may be
+// read, as it would be for any other file.
 Condition open_file(const std::string& name, Status status, std::unique_ptr<FileChannel>& file) {
   if (name.find('\0') != std::string::npos) {
     errno = EINVAL;
@@ -58,6 +75,7 @@ Condition open_file(const std::string& name, Status status, std::unique_ptr<File
   }
   struct stat st {};
   if (::stat(name.c_str(), &st) == 0 && S_ISFIFO(st.st_mode)) {
+    if (::faccessat(AT_FDCWD, name.c_str(), R_OK, AT_EACCESS) != 0) return Condition::os_failure;
     file = std::make_unique<FileChannel>(name, -1, FileChannel::Access::pipe_unopened);
     return Condition::none;
   }
@@ -72,15 +90,39 @@ Condition open_file(const std::string& name, Status status, std::unique_ptr<File
     ::close(fd);
     return Condition::os_failure;
   }
-  file = std::make_unique<FileChannel>(name, fd, S_ISREG(st.st_mode) ? FileChannel::Access::regular : FileChannel::Access::stream);
+  if (!S_ISREG(st.st_mode)) {
+    file = std::make_unique<FileChannel>(name, fd, FileChannel::Access::stream);
+  } else if (int stream = standard_stream_writing(st); stream >= 0) {
+    file = std::make_unique<FileChannel>(name, fd, FileChannel::Access::stream, identity_of(st), stream);
+  } else {
+    file = std::make_unique<FileChannel>(name, fd, FileChannel::Access::regular, identity_of(st));
+  }
   return Condition::none;
 }
 
+// The channel other than `unit` that holds the file written in place, if any: a file is
+// positioned on one channel at a time.
+Unit holder_of(const FileChannel& file, Unit unit) {
+  if (!file.positioned()) return -1;
+  for (std::size_t other = 0; other < channels.size(); ++other) {
+    const Channel& ch = channels[other];
+    if (static_cast<Unit>(other) != unit && ch.kind == Channel::Kind::file && ch.file->positioned() &&
+        ch.file->identity() == file.identity())
+      return static_cast<Unit>(other);
+  }
+  return -1;
+}
+
 // Connects the channel to the file, closing what it was connected to once the file is open:
-// an open that fails leaves the channel as it was.
+// an open that fails leaves the channel as it was, and a file that another channel holds is
+// not touched.
 Condition connect(Unit unit, const std::string& name, Status status) {
   std::unique_ptr<FileChannel> file;
   if (Condition c = open_file(name, status, file); c != Condition::none) return c;
+  if (Unit holder = holder_of(*file, unit); holder >= 0) {
+    holding_channel = holder;
+    return Condition::already_connected;
+  }
   io::close(unit);
   Channel& ch = channel(unit);
   ch.kind = Channel::Kind::file;
@@ -100,7 +142,8 @@ Channel& used(Unit unit) {
 
 }  // namespace
 
-FileChannel::FileChannel(std::string name, int fd, Access access) : name_(std::move(name)), fd_(fd), access_(access) {
+FileChannel::FileChannel(std::string name, int fd, Access access, FileIdentity identity, int write_fd)
+    : name_(std::move(name)), fd_(fd), access_(access), identity_(identity), write_fd_(write_fd < 0 ? fd : write_fd) {
   reader_.attach(fd_, 0);
 }
 
@@ -113,6 +156,7 @@ Condition FileChannel::open_pipe(int direction) {
   int fd = ::open(name_.c_str(), direction | O_CLOEXEC);
   if (fd < 0) return Condition::os_failure;
   fd_ = fd;
+  write_fd_ = fd;
   access_ = Access::stream;
   reader_.attach(fd_, 0);
   return Condition::none;
@@ -123,7 +167,7 @@ Condition FileChannel::write_through(const char* bytes, std::size_t size) {
   std::size_t done = 0;
   while (done < size) {
     ssize_t n = access_ == Access::regular ? ::pwrite(fd_, bytes + done, size - done, write_offset_)
-                                           : ::write(fd_, bytes + done, size - done);
+                                           : ::write(write_fd_, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       if (n == 0) errno = EIO;
@@ -135,10 +179,12 @@ Condition FileChannel::write_through(const char* bytes, std::size_t size) {
   return Condition::none;
 }
 
+// What the system refused is dropped: its diagnostic names the file once, and the close at the
+// run's end does not try it again.
 Condition FileChannel::flush() {
-  if (Condition c = write_through(pending_.get(), pending_size_); c != Condition::none) return c;
+  Condition c = write_through(pending_.get(), pending_size_);
   pending_size_ = 0;
-  return Condition::none;
+  return c;
 }
 
 // A write after reads, or the first write of a named pipe. A last line read without a line
@@ -235,7 +281,7 @@ void close_all() {
     std::string name = ch.file->name();
     Condition c = ch.file->close();
     disconnect(ch, unit);
-    if (c != Condition::none) report(c, static_cast<Unit>(unit), name);
+    if (c != Condition::none) diagnose(c, static_cast<Unit>(unit), name);
   }
 }
 

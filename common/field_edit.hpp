@@ -21,6 +21,7 @@ enum class Condition : std::uint8_t {
   os_failure,
   overflow,      // an internal write past the end of its variable
   too_long,      // a record written longer than longest_record
+  already_connected,  // an open of a file that another channel holds
 };
 
 // The longest record the layer holds: a line read keeps its first longest_record characters

@@ -16,8 +16,10 @@ namespace detail {
 namespace {
 
 std::string program_name = "program";
-bool ended = false;
-bool reporting = false;  // a diagnostic is on its way; its exit code stands
+bool ending = false;     // every channel is being closed: what fails now is only reported
+bool reporting = false;  // a diagnostic has gone out: its exit code is the run's
+int run_code = 0;
+bool in_process = false;
 
 std::string_view condition_text(Condition c) {
   switch (c) {
@@ -29,26 +31,25 @@ std::string_view condition_text(Condition c) {
     case Condition::os_failure: return "operating-system failure";
     case Condition::overflow: return "record longer than its text variable";
     case Condition::too_long: return "record longer than a megabyte";
+    case Condition::already_connected: return "file already connected";
     case Condition::none: break;
   }
   return "no condition";
 }
 
-// Closes every channel and ends the console line; a failure there ends the run with its own
-// diagnostic, whose exit code then stands.
+// Closes every channel and ends the console line, once for the run, whatever fails there.
 void finish() {
-  if (ended) return;
-  ended = true;
+  if (ending) return;
+  ending = true;
   close_all();
   end_console();
 }
 
-bool exiting = false;
-bool in_process = false;
-
+// The normal end of a main routine: its exit code is 0 unless a file fails at its close.
 void at_exit() {
-  exiting = true;
+  if (ending) return;
   finish();
+  if (run_code != 0) std::_Exit(run_code);
 }
 
 }  // namespace
@@ -63,8 +64,9 @@ Outcome settle(Condition c, Unit unit, unsigned branches) {
   report(c, unit);
 }
 
-void report(Condition c, Unit unit, std::string_view name) {
+void diagnose(Condition c, Unit unit, std::string_view name) {
   int os_error = errno;
+  if (!reporting) run_code = exit_code(c);
   reporting = true;
   std::string message = program_name + ": " + std::string(condition_text(c));
   if (c == Condition::os_failure && os_error != 0) message += std::string(" (") + std::strerror(os_error) + ")";
@@ -76,35 +78,45 @@ void report(Condition c, Unit unit, std::string_view name) {
     if (name.empty()) name = connected_name(unit);
     message += " on channel " + std::to_string(unit);
     if (unit == 5 && name.empty()) message += " (standard input)";
-    if (!name.empty()) message += " (file '" + std::string(name) + "')";
+    if (!name.empty()) {
+      message += " (file '" + std::string(name) + "'";
+      if (c == Condition::already_connected) message += ", connected to channel " + std::to_string(holding_channel);
+      message += ")";
+    }
   }
   ErrorOut err;
   err.put(message);
-  end_run(exit_code(c));
+}
+
+void report(Condition c, Unit unit, std::string_view name) {
+  diagnose(c, unit, name);
+  end_run(run_code);
 }
 
 // A standard output that refuses a write while the run goes on, or at its end (the last line,
-// the flush at a stop), ends it with the diagnostic; during another diagnostic that one stands.
+// the flush at a stop), ends it with the diagnostic; after another diagnostic that one stands.
 void console_output_failed() {
-  if (!reporting) report(Condition::os_failure, console);
+  if (reporting) return;
+  if (ending) diagnose(Condition::os_failure, console);
+  else report(Condition::os_failure, console);
 }
 
 void end_run(int code) {
+  if (!reporting) run_code = code;
   finish();
-  end_console();
   if (in_process) {
     in_process = false;
-    throw RunEnded{code};
+    throw RunEnded{run_code};
   }
-  if (exiting) std::_Exit(code);  // already inside the exit of the run
-  std::exit(code);
+  std::exit(run_code);
 }
 
 void begin_in_process_run() {
   reset_channels();
   reset_console();
-  ended = false;
+  ending = false;
   reporting = false;
+  run_code = 0;
   in_process = true;
 }
 
@@ -149,7 +161,8 @@ int exit_code(Condition c) {
     case Condition::file_missing:
     case Condition::name_refused:
     case Condition::overflow:
-    case Condition::too_long: return 8;
+    case Condition::too_long:
+    case Condition::already_connected: return 8;
     case Condition::end_of_file:
     case Condition::os_failure: return 12;
   }
@@ -165,6 +178,7 @@ void stop(std::string_view text) {
 }
 
 void fail(std::string_view message, int code) {
+  if (!detail::reporting) detail::run_code = code;
   detail::reporting = true;
   detail::ErrorOut err;
   err.put(std::string(detail::program_name) + ": " + std::string(message));

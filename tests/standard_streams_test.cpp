@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "common/testing/run_program.hpp"
@@ -106,22 +107,100 @@ TEST(StandardStreams, ClosedStandardErrorTakesNothingIntoAFile) {
   }
 }
 
-TEST(StandardStreams, OutputFilesThatAreDevices) {
+// The summary named /dev/stdout: with standard output on a pipe the table goes down the pipe;
+// with standard output on a regular file the table goes into that file after the console text
+// already there, as down the pipe, and neither overwrites the other.
+TEST(StandardStreams, OutputFilesThatAreDevicesOrStandardOutput) {
   ScratchDir dir;
   dir.write("tape.endf", suite_test::read_file(DRALUM_EXAMPLE));
   suite_test::Run normal = suite_test::run(DRALUM_BIN, "tape.endf\n\n\n", dir.path());
   std::string table = dir.read("ENDF.MF2");
-  ScratchDir devices;
-  devices.write("tape.endf", suite_test::read_file(DRALUM_EXAMPLE));
-  suite_test::Run r = suite_test::run_with_streams(DRALUM_BIN, "tape.endf\n/dev/stdout\n/dev/null\n", devices.path(),
-                                       {.out = Output::pipe}, 10);
-  EXPECT_EQ(r.exit_code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  // The dialog, then the table as the summary channel's close writes it, then the last line end.
   ASSERT_FALSE(normal.out.empty());
-  EXPECT_EQ(r.out, normal.out.substr(0, normal.out.size() - 1) + table + "\n");
-  EXPECT_FALSE(devices.exists("ENDF.MF2"));
-  EXPECT_FALSE(devices.exists("DRALUM.LOG"));
+  for (Output out : {Output::pipe, Output::file}) {
+    const char* how = out == Output::pipe ? "pipe" : "file";
+    ScratchDir devices;
+    devices.write("tape.endf", suite_test::read_file(DRALUM_EXAMPLE));
+    suite_test::Run r = suite_test::run_with_streams(DRALUM_BIN, "tape.endf\n/dev/stdout\n/dev/null\n", devices.path(),
+                                                     {.out = out}, 10);
+    EXPECT_EQ(r.exit_code, 0) << how << ": " << r.err;
+    EXPECT_EQ(r.err, "") << how;
+    // The dialog, then the table as the summary channel's close writes it, then the last line end.
+    EXPECT_EQ(r.out, normal.out.substr(0, normal.out.size() - 1) + table + "\n") << how;
+    EXPECT_EQ(r.out.find('\0'), std::string::npos) << how;
+    EXPECT_FALSE(devices.exists("ENDF.MF2")) << how;
+    EXPECT_FALSE(devices.exists("DRALUM.LOG")) << how;
+  }
+}
+
+// A file that does not take its records at the run's end leaves every other file whole, whether
+// the run ends through a diagnostic (a tape cut before its end card) or normally; its own
+// diagnostic follows the one that ended the run.
+TEST(StandardStreams, FileThatFailsAtItsCloseLeavesTheOthersWhole) {
+  const std::string tape = suite_test::read_file(DRALUM_EXAMPLE);
+  const std::string cut = tape.substr(0, tape.rfind('\n', tape.size() - 2) + 1);
+  for (const auto& [name, content, code] : {std::tuple{"cut tape", cut, 12}, std::tuple{"whole tape", tape, 0}}) {
+    ScratchDir regular;
+    regular.write("tape.endf", content);
+    suite_test::Run normal = suite_test::run(DRALUM_BIN, "tape.endf\n\n\n", regular.path());
+    EXPECT_EQ(normal.exit_code, code) << name;
+    ASSERT_FALSE(regular.read("DRALUM.LOG").empty()) << name;
+    ScratchDir full;
+    full.write("tape.endf", content);
+    suite_test::Run r = suite_test::run(DRALUM_BIN, "tape.endf\n/dev/full\n\n", full.path());
+    EXPECT_EQ(r.exit_code, 12) << name;
+    EXPECT_EQ(full.read("DRALUM.LOG"), regular.read("DRALUM.LOG")) << name;
+    EXPECT_EQ(r.err, normal.err + "dralum: operating-system failure (No space left on device) on channel 2 (file '/dev/full')\n")
+        << name;
+  }
+}
+
+// A named pipe that the user may not read fails at its open, as any file the system will not
+// open: vutro reports the evaluation it cannot reach and writes no deck.
+TEST(StandardStreams, NamedPipeThatMayNotBeReadFailsAtItsOpen) {
+  ScratchDir dir;
+  fs::permissions(dir.path(), fs::perms::all);
+  const std::vector<Case> all = cases();
+  const Case& vutro = all[1];
+  for (const auto& [file, content] : vutro.files) dir.write(file, content);
+  fs::remove(dir / "eval.endf");
+  ASSERT_EQ(::mkfifo((dir / "eval.endf").c_str(), 0), 0);
+  ASSERT_EQ(::chmod((dir / "eval.endf").c_str(), 0), 0);
+  if (!suite_test::can_run_unprivileged(vutro.binary, dir.path())) GTEST_SKIP() << "no unprivileged user can run the program here";
+  suite_test::Run r = suite_test::run_with_streams(vutro.binary, vutro.answers, dir.path(), {.unprivileged = true}, 10);
+  EXPECT_FALSE(r.timed_out);
+  EXPECT_EQ(r.exit_code, 0) << r.err;
+  EXPECT_NE(r.out.find("Fatal error accesing ENDF file eval.endf"), std::string::npos) << r.out;
+  for (const char* deck : {"KOLDEN.INP", "MASHUR.INP", "VORTA1.INP", "GARNO.INP", "HOPSIN.INP", "BELTRIS.INP"})
+    EXPECT_FALSE(dir.exists(deck)) << deck;
+}
+
+// A file on one channel is not opened on another under any name: the program's input stays
+// byte for byte as it was. dralum's dialog asks again; tovesk and update end with the open's
+// diagnostic.
+TEST(StandardStreams, FileThatAnotherChannelHoldsIsNotTouched) {
+  const std::string own_list = " 92235.80c  233.024800    list      0 1   9    8177     0     02.5301E-08       \n";
+  struct Held {
+    const char* name;
+    const char* binary;
+    std::string answers;
+    std::map<std::string, std::string> files;
+    int code;
+  };
+  const Held held[] = {
+      {"dralum, library as summary", DRALUM_BIN, "tape.endf\n./tape.endf\nsum.mf2\n\n",
+       {{"tape.endf", suite_test::read_file(DRALUM_EXAMPLE)}}, 0},
+      {"tovesk, master as deck", TOVESK_BIN, "X.NJI\n\n", {{"X.NJI", "-- X\n moder\n 20 -21/\n"}}, 8},
+      {"update, list as data file", UPDATE_BIN, "list\n", {{"list", own_list}}, 8},
+  };
+  for (const Held& h : held) {
+    Outcome o = run_case({h.name, h.binary, h.answers, h.files}, {});
+    EXPECT_EQ(o.run.exit_code, h.code) << h.name << ": " << o.run.err;
+    for (const auto& [file, content] : h.files) EXPECT_EQ(o.files[file], content) << h.name << ": " << file;
+    if (h.code != 0) {
+      EXPECT_NE(o.run.err.find("file already connected on channel 2"), std::string::npos) << o.run.err;
+      EXPECT_NE(o.run.err.find("connected to channel 1)"), std::string::npos) << o.run.err;
+    }
+  }
 }
 
 TEST(StandardStreams, OutputFileThatIsANamedPipeWithAReader) {

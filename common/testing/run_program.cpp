@@ -1,6 +1,7 @@
 #include "common/testing/run_program.hpp"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,14 @@ bool ScratchDir::exists(std::string_view name) const { return fs::exists(path_ /
 
 namespace {
 
+constexpr uid_t nobody = 65534;
+
+// Takes the identity of "nobody" when running as root; false when that fails.
+bool drop_privileges() {
+  if (::geteuid() != 0) return true;
+  return ::setgroups(0, nullptr) == 0 && ::setgid(nobody) == 0 && ::setuid(nobody) == 0;
+}
+
 Run run_program(const fs::path& binary, std::string_view argument, std::string_view input, const fs::path& dir,
                 Streams streams, int seconds) {
   std::string arg(argument);
@@ -76,6 +85,7 @@ Run run_program(const fs::path& binary, std::string_view argument, std::string_v
     if (streams.error_closed) ::close(2);
     else ::dup2(err, 2);
     for (int fd = 3; fd < 64; ++fd) ::close(fd);
+    if (streams.unprivileged && !drop_privileges()) ::_exit(127);
     if (arg.empty()) ::execl(binary.c_str(), binary.filename().c_str(), static_cast<char*>(nullptr));
     else ::execl(binary.c_str(), binary.filename().c_str(), arg.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
@@ -124,6 +134,17 @@ Run run_with_argument(const fs::path& binary, std::string_view argument, std::st
 Run run_with_streams(const fs::path& binary, std::string_view input, const fs::path& dir, Streams streams,
                      int seconds) {
   return run_program(binary, {}, input, dir, streams, seconds);
+}
+
+bool can_run_unprivileged(const fs::path& binary, const fs::path& dir) {
+  if (::geteuid() != 0) return true;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    bool can = drop_privileges() && ::access(binary.c_str(), X_OK) == 0 && ::access(dir.c_str(), W_OK | X_OK) == 0;
+    ::_exit(can ? 0 : 1);
+  }
+  int status = 0;
+  return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 fs::path shared_data() {

@@ -30,7 +30,11 @@ enum class Output { file, pipe, full, closed };
 struct Streams {
   Output out = Output::file;
   bool error_closed = false;  // standard error closed instead of collected
+  bool unprivileged = false;  // run as the unprivileged user "nobody" when the test runs as root
 };
+// The unprivileged run of `binary` can happen here: the test does not run as root, or it does
+// and "nobody" may run the binary and write in `dir`.
+bool can_run_unprivileged(const std::filesystem::path& binary, const std::filesystem::path& dir);
 Run run_with_streams(const std::filesystem::path& binary, std::string_view input, const std::filesystem::path& dir,
                      Streams streams, int seconds = 30);
 

@@ -73,7 +73,7 @@ TEST(Files, RecordRulesAtTheEdges) {
   EXPECT_EQ(dir.read("dflt.5"), "");
   // Nothing reached the console, and its input was not read.
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "XY345 kept ended\n");
+  EXPECT_EQ(r.err, "XY345 kept held ended\n");
 }
 
 TEST(Files, RecordsOfEverySizeReachTheFileInOrder) {

@@ -121,6 +121,8 @@ void record_rules() {
   io::open(3, "kept");
   io::write(3, line, {"one"});
   if (io::open(3, "nothere", io::Status::old, io::error_branch) == io::Outcome::error) seen += " kept";
+  // While channel 3 holds the file, no other channel opens it, under any name.
+  if (io::open(4, "./kept", io::Status::none, io::error_branch) == io::Outcome::error) seen += " held";
   io::write(3, line, {"two"});
   io::close(3);
   // Channels 5 and 6 opened on files stay file channels after their close.
