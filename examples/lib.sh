@@ -1,6 +1,9 @@
 # Shared by the example scripts, sourced after `set -euo pipefail`.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
+# Made absolute here: the scripts change folder before they use it.
+mkdir -p "$build"
+build="$(cd "$build" && pwd)"
 
 # example_run_folder <program> <folder> <example files...>: builds the program, then makes
 # $build/<folder> afresh with copies of the example files and works in it.
