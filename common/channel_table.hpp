@@ -171,10 +171,11 @@ extern Unit holding_channel;
 inline constexpr Unit internal_record = -2;
 
 // Standard output refused a write (errno tells why): the run ends through the diagnostic,
-// unless one is already on its way.
+// unless one has gone out already; while the run ends, the diagnostic alone.
 void console_output_failed();
 
-// Ends the run with `code` after closing every channel.
+// Ends the run after closing every channel, with `code` unless a diagnostic has gone out, whose
+// exit code is the run's.
 [[noreturn]] void end_run(int code);
 
 // In-process runs (io::harness): end_run throws RunEnded in place of ending the process.

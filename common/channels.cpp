@@ -13,10 +13,10 @@
 
 namespace io::detail {
 
-// A namespace-scope table: built before main and destroyed only after the end-of-run handler
-// has closed its channels.
 Unit holding_channel = -1;
 
+// A namespace-scope table: built before main and destroyed only after the end-of-run handler
+// has closed its channels.
 std::array<Channel, channel_count> channels = [] {
   std::array<Channel, channel_count> a;
   for (std::size_t unit = 0; unit < a.size(); ++unit) a[unit].kind = Channel::kind_at_start(unit);

@@ -191,11 +191,14 @@ Layout::Layout(std::string_view text) : text_(text) {
     bool placed = d.is_data() ? d.width > 0 : d.kind == Descriptor::Kind::skip || d.kind == Descriptor::Kind::scale;
     if (!placed) {
       plan_.clear();
+      plan_kinds_ = 0;
       return;
     }
     if (d.kind == Descriptor::Kind::skip) column += static_cast<std::size_t>(d.count);
     for (int r = 0; d.is_data() && r < d.repeat; ++r) {
       std::size_t width = static_cast<std::size_t>(d.width);
+      if (plan_.size() < fields_in_kinds)
+        plan_kinds_ |= (static_cast<std::uint64_t>(item_kind_of(d.kind)) + 1) << (2 * plan_.size());
       plan_.push_back({column, width, d.digits, d.kind, detail::field_reader(d.kind),
                        d.kind == Descriptor::Kind::integer ? plain_integer_reader(width) : nullptr});
       column += width;

@@ -74,6 +74,11 @@ class Layout {
   // for any other layout. A read by such a layout converts its fields in this order, and goes
   // on from the first field of the next record while items remain.
   const std::vector<Field>& plan() const { return plan_; }
+  // The item kinds of the plan's first fields_in_kinds fields, field i in bits 2i and 2i+1 as
+  // its ItemKind plus one, 0 past the plan's end: which variables a read may convert straight
+  // into, told by one comparison.
+  static constexpr std::size_t fields_in_kinds = 32;
+  std::uint64_t plan_kinds() const { return plan_kinds_; }
   // The layout is one text field, done once: (A80), (A10), (A).
   bool single_text() const { return single_text_; }
   const std::string& text() const { return text_; }
@@ -83,6 +88,7 @@ class Layout {
   std::vector<Descriptor> d_;
   std::size_t restart_ = 0;
   std::vector<Field> plan_;
+  std::uint64_t plan_kinds_ = 0;
   bool single_text_ = false;
 };
 

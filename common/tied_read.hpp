@@ -24,10 +24,13 @@ std::span<char, N> as_variable(Text<N>& t) { return t.c; }
 // The layout has a plan with a field for each variable, each of the variable's kind.
 template <class... Items>
 bool fields_fit(const Layout& layout, Items&... items) {
-  const std::vector<Field>& plan = layout.plan();
-  return plan.size() >= sizeof...(Items) && [&]<std::size_t... I>(std::index_sequence<I...>) {
-    return ((item_kind_of(plan[I].kind) == In(items).kind()) && ...);
-  }(std::index_sequence_for<Items...>());
+  constexpr std::size_t n = sizeof...(Items);
+  static_assert(n <= Layout::fields_in_kinds, "a tied read of more variables than a plan's kinds tell");
+  std::uint64_t wanted = 0;
+  std::size_t i = 0;
+  ((wanted |= (static_cast<std::uint64_t>(In(items).kind()) + 1) << (2 * i++)), ...);
+  constexpr std::uint64_t mask = n == Layout::fields_in_kinds ? ~std::uint64_t{0} : (std::uint64_t{1} << (2 * n)) - 1;
+  return (layout.plan_kinds() & mask) == wanted;
 }
 
 // The plan's fields of one record, in order, into the variables that fields_fit accepted.
