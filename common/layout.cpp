@@ -199,7 +199,7 @@ Layout::Layout(std::string_view text) : text_(text) {
       std::size_t width = static_cast<std::size_t>(d.width);
       if (plan_.size() < fields_in_kinds)
         plan_kinds_ |= (static_cast<std::uint64_t>(item_kind_of(d.kind)) + 1) << (2 * plan_.size());
-      plan_.push_back({column, width, d.digits, d.kind, detail::field_reader(d.kind),
+      plan_.push_back({column, width, d.digits, detail::field_reader(d.kind),
                        d.kind == Descriptor::Kind::integer ? plain_integer_reader(width) : nullptr});
       column += width;
     }

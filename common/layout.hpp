@@ -51,7 +51,6 @@ struct Field {
   std::size_t column = 0;  // from 0
   std::size_t width = 0;
   int digits = 0;
-  Descriptor::Kind kind = Descriptor::Kind::text;
   FieldReader read = nullptr;
   PlainIntegerReader plain_integer = nullptr;  // an integer field of up to widest_plain_integer columns
 };
